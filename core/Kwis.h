@@ -1,0 +1,117 @@
+// The quiz: the round state, the question cycle, the caterpillar animation,
+// the screens and the subject choice. One object per window; every operation
+// writes what the window shows into `Beeld` (the view model).
+#pragma once
+
+#include "core/KwisBeeld.h"
+#include "core/Menu.h"
+#include "core/Platform.h"
+#include "core/VraagVoorraad.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quiz {
+
+class Kwis {
+ public:
+  // The answer labels, as the sender of LabelaClick.
+  enum Antwoord { Labela = 0, Labelb = 1, Labelc = 2 };
+
+  // `exeNaam` is the real path of the program; its folder holds DATA and MENUS.
+  Kwis(Platform& platform, std::string exeNaam);
+
+  KwisBeeld Beeld;
+
+  // Settings, fixed at start-up.
+  const std::int32_t VragenPerRonde1Speler = 10;   // round size, one player
+  const std::int32_t VragenPerRonde2Spelers = 20;  // round size, two players
+  const std::int32_t MinimumVragen1Speler = 5;     // fewest answers of a round, one player
+  const std::int32_t MinimumVragen2Spelers = 10;   // fewest answers of a round, two players
+  const char Scheidingsteken = ';';                // field separator of question files
+
+  // Folders.
+  std::string ExeNaam;
+  std::string ProgrammaMap;
+  std::string DataMap;
+  std::string MenuBestand;
+
+  // The choice.
+  std::string Categorie;      // category opened last in the menu
+  std::string Onderwerp;      // chosen subject; empty while none is chosen
+  std::string VragenBestand;  // question file of the subject clicked last
+
+  // Round state.
+  std::int32_t AantalGoed1 = 0, AantalGoed2 = 0;  // right answers per player
+  std::int32_t AantalFout1 = 0, AantalFout2 = 0;  // wrong answers per player
+  std::int32_t AantalSpelers = 1;                 // number of players, 1 or 2
+  std::int32_t VragenPerRonde = 0;                // round size for the present player count
+  std::int32_t MinimumVragen = 0;                 // minimum for the present player count
+  bool KwisBezig = false;                         // the quiz screen is shown
+  bool BeurtSpeler1 = false, BeurtSpeler2 = false;  // whose turn it is
+  std::int32_t VragenTeGaan = 0;  // answers still due (between rounds: size of a round)
+  std::int32_t VraagIndex = 0;    // position of the current question in the store
+  std::string GekozenAntwoord;    // the answer clicked last
+  std::string GoedAntwoord;       // the right answer of the question judged last
+
+  // Animation state.
+  std::uint8_t TikTeller = 0;    // ticks of the running animation, 10 ends it
+  std::uint8_t StapPerVraag = 0;  // whole pixels per right answer this round
+  double StapPerTik = 0;          // pixels per tick
+  double RupsPositie1 = 0, RupsPositie2 = 0;  // caterpillars' lefts
+
+  // The question store of the chosen subject.
+  VraagVoorraad Voorraad;
+  // The menu file as read at start-up.
+  Menu MenuInhoud;
+
+  // Start-up and close. FormCreate reports an unreadable menu file by
+  // throwing BestandsFout after the rest of the start-up is done.
+  void FormCreate();
+  void FormClose();
+  void MaakMenu();
+
+  // Subject menu.
+  void MenuItemClick(const MenuItem& sender);
+  void LeesVragen();
+
+  // Rounds.
+  void BepaalAantalVragen();
+  void BepaalMinimum();
+  void StartRonde();
+  void StartKwisButtonClick();
+  void StopDezeRondeBitBtnClick();
+  void VerderMetOnderwerp();
+
+  // Question cycle.
+  void WisVraag();
+  void KiesVraag();
+  void ToonVraag();
+  void LabelaClick(Antwoord sender);
+  void BeoordeelAntwoord();
+  void VerwijderVraag();
+  void VolgendeVraagBitBtnClick();
+
+  // Screens and controls.
+  void ToonKwisScherm();
+  void ToonStartScherm();
+  void ToonStartKwisKnop();
+  void AantalSpelersRadioGroupClick();
+  void PanellabaMouseMove();
+  void PanellabbMouseMove();
+  void PanellabcMouseMove();
+  void FormMouseMove();
+  void StopProgrammaBitBtnClick();
+
+  // Caterpillar track.
+  void ZetRupsenKlaar();
+  void RupsTimerTimer();
+
+ private:
+  void ZetOnderwerpItems(bool enabled);
+  AntwoordLabel& Label(Antwoord a);
+
+  Platform& platform_;
+};
+
+}  // namespace quiz

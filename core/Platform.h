@@ -1,0 +1,33 @@
+// What the game needs from the platform: modal messages and the random draw.
+// The window implements it; tests script it.
+#pragma once
+
+#include <random>
+#include <string_view>
+
+namespace quiz {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // A modal message with one OK button and no icon. A carriage return in
+  // `tekst` starts a new line.
+  virtual void Melding(std::string_view titel, std::string_view tekst) = 0;
+  // A modal question with Yes (the default) and No, no icon; true for Yes.
+  virtual bool JaNee(std::string_view titel, std::string_view tekst) = 0;
+  // A whole number drawn uniformly from 0 to grens - 1. @pre grens > 0
+  virtual int Willekeurig(int grens) = 0;
+};
+
+// The program's random draw: a standard generator seeded once, from the time
+// of day to the millisecond.
+class KlokToeval {
+ public:
+  KlokToeval();
+  int Trek(int grens);
+
+ private:
+  std::mt19937 generator_;
+};
+
+}  // namespace quiz

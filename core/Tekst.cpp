@@ -1,0 +1,79 @@
+#include "core/Tekst.h"
+
+#include <cstddef>
+
+namespace quiz {
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the upper half equals Latin-1.
+constexpr char16_t Cp1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void VoegToe(std::string& uit, char32_t c) {
+  if (c < 0x80) {
+    uit += static_cast<char>(c);
+  } else if (c < 0x800) {
+    uit += static_cast<char>(0xC0 | (c >> 6));
+    uit += static_cast<char>(0x80 | (c & 0x3F));
+  } else {  // Windows-1252 has nothing beyond the Basic Multilingual Plane
+    uit += static_cast<char>(0xE0 | (c >> 12));
+    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    uit += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const einde = p + bytes.size();
+  while (p != einde) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    // Number of continuation bytes, and the range allowed for the first of
+    // them (narrower where it rules out overlong forms, surrogates and
+    // code points above U+10FFFF).
+    std::size_t n;
+    unsigned char laag = 0x80;
+    unsigned char hoog = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) laag = 0xA0;
+      if (c == 0xED) hoog = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) laag = 0x90;
+      if (c == 0xF4) hoog = 0x8F;
+    } else {
+      return false;
+    }
+    if (static_cast<std::size_t>(einde - p) <= n) return false;
+    if (p[1] < laag || p[1] > hoog) return false;
+    for (std::size_t i = 2; i <= n; ++i) {
+      if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    }
+    p += n + 1;
+  }
+  return true;
+}
+
+std::string NaarUtf8(std::string_view bytes) {
+  if (IsUtf8(bytes)) return std::string(bytes);
+  std::string uit;
+  uit.reserve(bytes.size() * 2);
+  for (const char b : bytes) {
+    const auto c = static_cast<unsigned char>(b);
+    VoegToe(uit, c >= 0x80 && c < 0xA0 ? Cp1252[c - 0x80] : c);
+  }
+  return uit;
+}
+
+}  // namespace quiz

@@ -1,0 +1,20 @@
+// Texts from the classroom files, for display. core keeps them as the files'
+// bytes; files written on Windows are Windows-1252, newer ones UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quiz {
+
+// True when `bytes` are valid UTF-8: no overlong forms, no surrogates, nothing
+// above U+10FFFF, no sequence cut short.
+bool IsUtf8(std::string_view bytes);
+
+// `bytes` unchanged when they are valid UTF-8; otherwise every byte read as a
+// Windows-1252 character and written as UTF-8. The five bytes that code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the code points of
+// the same number.
+std::string NaarUtf8(std::string_view bytes);
+
+}  // namespace quiz

@@ -1,0 +1,41 @@
+// A scripted platform: random draws and Yes/No answers come from queues, and
+// every message is recorded.
+#pragma once
+
+#include "core/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace quiz {
+
+struct NepPlatform : Platform {
+  std::deque<int> Trekkingen;   // draws to hand out; 0 when empty
+  std::deque<bool> JaNeeAntwoorden;  // answers to Yes/No questions; Yes when empty
+  std::vector<std::string> Meldingen;  // titles of the messages shown
+  std::vector<std::string> Vragen;     // titles of the questions asked
+
+  void Melding(std::string_view titel, std::string_view) override { Meldingen.emplace_back(titel); }
+  bool JaNee(std::string_view titel, std::string_view) override {
+    Vragen.emplace_back(titel);
+    if (JaNeeAntwoorden.empty()) return true;
+    const bool ja = JaNeeAntwoorden.front();
+    JaNeeAntwoorden.pop_front();
+    return ja;
+  }
+  int Willekeurig(int grens) override {
+    int r = 0;
+    if (!Trekkingen.empty()) {
+      r = Trekkingen.front();
+      Trekkingen.pop_front();
+    }
+    EXPECT_GE(r, 0);
+    EXPECT_LT(r, grens);
+    return r;
+  }
+};
+
+}  // namespace quiz
