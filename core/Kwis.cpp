@@ -163,6 +163,7 @@ void Kwis::StartRonde() {
 }
 
 void Kwis::StartKwisButtonClick() {
+  if (!Beeld.StartKwisButton.Ingeschakeld) return;  // a disabled button runs no handler
   StartRonde();
   ToonKwisScherm();
   KiesVraag();
@@ -227,6 +228,8 @@ void Kwis::ToonVraag() {
 }
 
 void Kwis::LabelaClick(Antwoord sender) {
+  // While the answer panel is disabled or hidden its labels take no clicks.
+  if (!Beeld.VraagEnAntwoordPanel.Ingeschakeld || !Beeld.VraagEnAntwoordPanel.Zichtbaar) return;
   --VragenTeGaan;
   Beeld.NogTeDoenPanel.Tekst =
       std::to_string(AantalSpelers == 2 ? Afronden((VragenTeGaan + 0.5) / 2) : VragenTeGaan);
@@ -265,6 +268,7 @@ void Kwis::VerwijderVraag() {
 }
 
 void Kwis::VolgendeVraagBitBtnClick() {
+  if (!Beeld.VolgendeVraagBitBtn.Ingeschakeld) return;
   WisVraag();
   if (AantalSpelers == 2) {
     Beeld.KwisInfoLabel.Tekst =

@@ -415,6 +415,25 @@ TEST_F(KwisTest, ARoundStartOrStopEndsARunningAnimation) {
   EXPECT_FALSE(b().Rups2Speler1.Zichtbaar);
 }
 
+// Clicks on disabled controls run no handler, so a second click on an
+// answer or a click on a disabled button changes nothing.
+TEST_F(KwisTest, DisabledControlsTakeNoClicks) {
+  Spelers("Ada");
+  KiesOnderwerp(3);
+  k().Beeld.NaamSpeler1Edit.Tekst.clear();
+  k().ToonStartKwisKnop();
+  k().StartKwisButtonClick();
+  EXPECT_FALSE(k().KwisBezig);
+  Spelers("Ada");
+  k().StartKwisButtonClick();
+  k().LabelaClick(Kwis::Labela);
+  k().LabelaClick(Kwis::Labelb);
+  EXPECT_EQ(k().VragenTeGaan, 4);
+  EXPECT_EQ(b().Labelb.Achtergrond, Kleur::Geel);
+  k().VolgendeVraagBitBtnClick();
+  EXPECT_EQ(b().KwisInfoLabel.Tekst, "Goed");
+}
+
 TEST_F(KwisTest, TheHoverBevelsFollowTheMouse) {
   k().PanellabbMouseMove();
   EXPECT_EQ(b().Panellaba.Binnen, Bevel::Verhoogd);
