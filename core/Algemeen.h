@@ -32,6 +32,7 @@ inline constexpr char EindeMenuBestand = 0;
 // text adds no empty line.
 template <typename F>
 void VoorElkeRegel(std::string_view inhoud, char eindteken, F&& regel) {
+  if (inhoud.empty()) return;  // its data() may be null, which memchr must not get
   if (const void* eind = std::memchr(inhoud.data(), eindteken, inhoud.size())) {
     inhoud = inhoud.substr(0, static_cast<const char*>(eind) - inhoud.data());
   }

@@ -51,14 +51,6 @@ bool Bestaat(const std::string& pad) {
   return ::lstat(pad.c_str(), &st) == 0;
 }
 
-bool GelijkBehalveHoofdletters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto klein = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; };
-    if (klein(static_cast<unsigned char>(a[i])) != klein(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
 
 // The entry of `map` named `deel`, or one whose name differs only in case
 // (the first in byte order, so the choice does not depend on the disk).
@@ -79,6 +71,11 @@ std::string ZoekDeel(const std::string& map, std::string_view deel) {
 }
 
 }  // namespace
+
+bool GelijkBehalveHoofdletters(std::string_view a, std::string_view b) {
+  auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return klein(x) == klein(y); });
+}
 
 std::string VindBestand(const std::string& map, std::string_view naam) {
   std::string genormaliseerd(naam);

@@ -46,6 +46,9 @@ std::string BepaalExeNaam();
 // ("..") gives an empty path, which no file has.
 std::string VindBestand(const std::string& map, std::string_view naam);
 
+// True when `a` and `b` differ at most in the case of ASCII letters.
+bool GelijkBehalveHoofdletters(std::string_view a, std::string_view b);
+
 // True when `pad` names a regular file (links followed). Folders, broken
 // links and link loops are no files.
 bool BestandBestaat(const std::string& pad);

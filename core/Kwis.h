@@ -24,11 +24,11 @@ class Kwis {
   KwisBeeld Beeld;
 
   // Settings, fixed at start-up.
-  const std::int32_t VragenPerRonde1Speler = 10;   // round size, one player
-  const std::int32_t VragenPerRonde2Spelers = 20;  // round size, two players
-  const std::int32_t MinimumVragen1Speler = 5;     // fewest answers of a round, one player
-  const std::int32_t MinimumVragen2Spelers = 10;   // fewest answers of a round, two players
-  const char Scheidingsteken = ';';                // field separator of question files
+  static constexpr std::int32_t VragenPerRonde1Speler = 10;   // round size, one player
+  static constexpr std::int32_t VragenPerRonde2Spelers = 20;  // round size, two players
+  static constexpr std::int32_t MinimumVragen1Speler = 5;     // fewest answers of a round, one player
+  static constexpr std::int32_t MinimumVragen2Spelers = 10;   // fewest answers of a round, two players
+  static constexpr char Scheidingsteken = ';';                // field separator of question files
 
   // Folders.
   std::string ExeNaam;

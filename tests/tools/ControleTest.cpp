@@ -1,0 +1,103 @@
+#include "tools/Controle.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace quiz::check {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SoortGeval {
+  const char* naam;
+  std::string pad;
+  Soort soort;
+};
+void PrintTo(const SoortGeval& g, std::ostream* os) { *os << g.naam; }
+
+class BepaalSoortTest : public testing::TestWithParam<SoortGeval> {};
+
+// Only the base name MENUS.TXT, in any case, makes a menu file.
+TEST_P(BepaalSoortTest, TellsMenuFilesFromQuestionFiles) {
+  EXPECT_EQ(BepaalSoort(GetParam().pad), GetParam().soort);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, BepaalSoortTest,
+    testing::Values(SoortGeval{"as_spelled", "MENUS.TXT", Soort::Menu},
+                    SoortGeval{"other_case_in_folder", "/school/MENUS/Menus.txt", Soort::Menu},
+                    SoortGeval{"longer_name", "OUDMENUS.TXT", Soort::Vragen},
+                    SoortGeval{"other_extension", "MENUS.TXT.bak", Soort::Vragen},
+                    SoortGeval{"folder_named_menus_txt", "MENUS.TXT/", Soort::Vragen}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+// Read failures cannot be made on disk when the tests run as root, so the
+// read is replaced: it fails for the file whose name ends in `naam`.
+LeesFunctie FaaltVoor(std::string naam, int foutcode) {
+  return [naam, foutcode](int fd, void* buf, std::size_t n) -> ssize_t {
+    const std::string pad = fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).string();
+    if (pad.ends_with(naam)) {
+      errno = foutcode;
+      return -1;
+    }
+    return ::read(fd, buf, n);
+  };
+}
+
+class LeesFoutTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    map_ = fs::temp_directory_path() / ("controle-" + std::to_string(::getpid()));
+    fs::create_directories(map_ / "DATA");
+    fs::create_directories(map_ / "MENUS");
+    std::string vragen;
+    for (int i = 0; i < 10; ++i) vragen += "g;f;f;v\r\n";
+    Schrijf("DATA/tafels.txt", vragen);
+    Schrijf("DATA/sommen.txt", vragen);
+    Schrijf("MENUS/MENUS.TXT", "Rekenen\r\nTafels;tafels\r\nSommen;sommen\r\n");
+  }
+  void TearDown() override { fs::remove_all(map_); }
+  void Schrijf(const std::string& naam, const std::string& inhoud) {
+    std::ofstream(map_ / naam, std::ios::binary) << inhoud;
+  }
+  std::string Pad(const std::string& naam) const { return (map_ / naam).string(); }
+  fs::path map_;
+};
+
+TEST_F(LeesFoutTest, AQuestionFileThatFailsToReadIsAnErrorWithoutQuestions) {
+  const Verslag v = Controleer(Pad("DATA/tafels.txt"), FaaltVoor("tafels.txt", EIO));
+  ASSERT_TRUE(v.fout);
+  EXPECT_NE(v.fout->find("kan niet gelezen worden"), std::string::npos) << *v.fout;
+  EXPECT_EQ(v.vragen.Aantal(), 0u);
+  EXPECT_EQ(Tel(v).fouten, 1u);
+}
+
+TEST_F(LeesFoutTest, AMenuFileThatMayNotBeReadIsAnError) {
+  const Verslag v = Controleer(Pad("MENUS/MENUS.TXT"), FaaltVoor("MENUS.TXT", EACCES));
+  ASSERT_TRUE(v.fout);
+  EXPECT_NE(v.fout->find("geen toestemming"), std::string::npos) << *v.fout;
+  EXPECT_TRUE(v.categorieen.empty());
+}
+
+TEST_F(LeesFoutTest, ASubjectWhoseFileMayNotBeReadIsFoundButHasNoCount) {
+  const Verslag v = Controleer(Pad("MENUS/MENUS.TXT"), FaaltVoor("sommen.txt", EACCES));
+  ASSERT_FALSE(v.fout);
+  ASSERT_EQ(v.categorieen.size(), 1u);
+  const auto& onderwerpen = v.categorieen[0].onderwerpen;
+  ASSERT_EQ(onderwerpen.size(), 2u);
+  EXPECT_EQ(onderwerpen[0].vragen, 10u);
+  EXPECT_TRUE(onderwerpen[1].gevonden);
+  EXPECT_FALSE(onderwerpen[1].vragen);
+  ASSERT_EQ(onderwerpen[1].meldingen.size(), 1u);
+  EXPECT_EQ(onderwerpen[1].meldingen[0].ernst, Ernst::Fout);
+  EXPECT_NE(onderwerpen[1].meldingen[0].tekst.find("geen toestemming"), std::string::npos);
+  EXPECT_EQ(Tel(v).fouten, 1u);
+}
+
+}  // namespace
+}  // namespace quiz::check

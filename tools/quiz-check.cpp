@@ -1,0 +1,93 @@
+// quiz-check: tells a teacher, in Dutch, what the quiz program will make of
+// question files and the menu file.
+#include "tools/Controle.h"
+#include "tools/Uitvoer.h"
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view Gebruik = "Gebruik: quiz-check [--json] BESTAND...\n";
+
+constexpr std::string_view Uitleg = R"(
+Controleert vragenbestanden en het menubestand van de quiz en vertelt wat het
+programma ervan maakt. Een bestand met de naam MENUS.TXT (hoofdletters maken
+niet uit) is een menubestand; elk ander bestand is een vragenbestand.
+
+  --json   geef het resultaat als JSON, voor scripts
+  --help   toon deze uitleg
+
+Een vragenbestand heeft één vraag per regel, in vier delen gescheiden door ";":
+  goed antwoord;fout antwoord;fout antwoord;vraag
+Een regel die met * begint, is commentaar. Een ronde heeft 10 vragen bij 1 speler
+en 20 bij 2 spelers; er zijn er minstens 5 nodig voor 1 speler en 10 voor 2.
+
+Bij een menubestand wordt elk vragenbestand gezocht in de map DATA, naast de map
+waarin het menubestand staat.
+
+Afsluitcode:
+  0  alles is bruikbaar (er kunnen wel waarschuwingen zijn)
+  1  er is iets mis:
+     - een bestand bestaat niet, is een map, kan niet gelezen worden of is geen
+       tekstbestand
+     - een regel in een vragenbestand wordt overgeslagen en is niet leeg
+     - een vragenbestand heeft minder dan 5 vragen
+     - een onderwerp in het menu: het vragenbestand is niet gevonden, kan niet
+       gelezen worden of heeft minder dan 5 vragen
+     - een onderwerp staat boven de eerste categorie
+     - het menu heeft geen enkel onderwerp, of de map DATA is niet gevonden
+  2  verkeerde aanroep (geen bestand gegeven, onbekende optie)
+
+Wel gemeld, maar geen fout: lege regels, minder dan 10 vragen (te weinig voor 2
+spelers), een categorie zonder onderwerpen, een bestandsnaam met andere
+hoofdletters, een einde-teken midden in een bestand.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  bool json = false;
+  bool optiesKlaar = false;
+  std::vector<std::string> bestanden;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optiesKlaar || arg.size() < 2 || arg[0] != '-') {
+      bestanden.emplace_back(arg);
+    } else if (arg == "--") {
+      optiesKlaar = true;
+    } else if (arg == "--json") {
+      json = true;
+    } else if (arg == "--help" || arg == "-h") {
+      std::cout << Gebruik << Uitleg;
+      return 0;
+    } else {
+      std::cerr << "quiz-check: onbekende optie " << arg << '\n' << Gebruik;
+      return 2;
+    }
+  }
+  if (bestanden.empty()) {
+    std::cerr << "quiz-check: geef minstens één bestand op.\n" << Gebruik;
+    return 2;
+  }
+
+  bool fouten = false;
+  if (json) std::cout << '[';
+  for (std::size_t i = 0; i < bestanden.size(); ++i) {
+    const quiz::check::Verslag verslag = quiz::check::Controleer(bestanden[i]);
+    fouten = fouten || quiz::check::Tel(verslag).fouten > 0;
+    if (json) {
+      if (i > 0) std::cout << ',';
+      quiz::check::SchrijfJson(std::cout, verslag);
+    } else {
+      if (i > 0) std::cout << '\n';
+      quiz::check::SchrijfTekst(std::cout, verslag);
+    }
+  }
+  if (json) std::cout << "]\n";
+  std::cout.flush();
+  return fouten ? 1 : 0;
+}
