@@ -1,0 +1,186 @@
+// The menu bar built from the menu file: categories as drop-downs or plain
+// items, captions shown literally, Help with Info; which items the quiz
+// screen disables; Info opening a fresh dialog, also during a round.
+#include "Hulp.h"
+
+#include "ui/Besturingen.h"
+#include "ui/Kwisinfo.h"
+#include "ui/Quiz.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace quiz {
+
+namespace {
+
+QStringList Teksten(const QList<QAction*>& acties) {
+  QStringList teksten;
+  for (const QAction* a : acties) teksten << a->text();
+  return teksten;
+}
+
+// Closes the next modal dialog once `klaar` holds (or after five seconds)
+// and notes what it was and whether `klaar` came true.
+struct DialoogSluiter {
+  QPointer<QWidget> dialoog;
+  QString titel;
+  bool modaal = false;
+  bool klaar = false;
+
+  void Straks(std::function<bool()> voorwaarde) {
+    QTimer::singleShot(0, [this, voorwaarde] {
+      QDeadlineTimer termijn(5000);
+      while (!QApplication::activeModalWidget() && !termijn.hasExpired()) QTest::qWait(10);
+      dialoog = QApplication::activeModalWidget();
+      if (!dialoog) return;
+      titel = dialoog->windowTitle();
+      modaal = dialoog->isModal();
+      while (!(klaar = voorwaarde()) && !termijn.hasExpired()) QTest::qWait(10);
+      if (auto* d = qobject_cast<QDialog*>(dialoog.data())) d->accept();
+    });
+  }
+};
+
+}  // namespace
+
+class MenuTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ProgrammaMap map{"* Menu van de toets\r\n"
+                   "Rekenen & Taal\r\n"
+                   "Sommen & zo;sommen\r\n"
+                   "Delen;delen\r\n"
+                   "Losse categorie\r\n",
+                   {{QStringLiteral("sommen.txt"), ProgrammaMap::Vragen(12)}}};
+
+ private slots:
+  // Categories with subjects are drop-downs, one without is a plain item,
+  // Help comes last with Info; every caption shows exactly as written,
+  // an "&" included, and none has a shortcut letter.
+  void MenuUitHetMenubestand() {
+    GescriptPlatform platform;
+    TMainForm form(map.ExeNaam(), &platform);
+    const QList<QAction*> balk = form.MainMenu1->actions();
+    QCOMPARE(Teksten(balk), (QStringList{"Rekenen && Taal", "Losse categorie", "Help"}));
+    QVERIFY(balk.at(0)->menu());
+    QCOMPARE(Teksten(balk.at(0)->menu()->actions()), (QStringList{"Sommen && zo", "Delen"}));
+    QVERIFY(!balk.at(1)->menu());
+    QVERIFY(balk.at(2)->menu());
+    QCOMPARE(Teksten(balk.at(2)->menu()->actions()), QStringList{"Info"});
+    for (QAction* a : balk + balk.at(0)->menu()->actions()) {
+      QVERIFY2(QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(a->text()));
+      QVERIFY(a->shortcut().isEmpty());
+    }
+  }
+
+  // Without a menu file only Help is there.
+  void ZonderMenubestandAlleenHelp() {
+    ProgrammaMap leeg("", {});
+    QVERIFY(QFile::remove(leeg.Pad(QStringLiteral("MENUS/MENUS.TXT"))));
+    GescriptPlatform platform;
+    TMainForm form(leeg.ExeNaam(), &platform);
+    QCOMPARE(Teksten(form.MainMenu1->actions()), QStringList{"Help"});
+    QVERIFY(platform.Meldingen.empty());
+  }
+
+  // Opening a drop-down chooses its category, and so does a category
+  // without subjects when it is clicked.
+  void CategorieKiezen() {
+    GescriptPlatform platform;
+    TMainForm form(map.ExeNaam(), &platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAction* rekenen = form.MainMenu1->actions().at(0);
+    QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, form.MainMenu1->actionGeometry(rekenen).center());
+    QTRY_VERIFY(rekenen->menu()->isVisible());
+    QCOMPARE(form.Spel().Categorie, std::string("Rekenen & Taal"));
+    rekenen->menu()->close();
+
+    QAction* los = form.MainMenu1->actions().at(1);
+    QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {}, form.MainMenu1->actionGeometry(los).center());
+    QTRY_COMPARE(form.Spel().Categorie, std::string("Losse categorie"));
+  }
+
+  // On the quiz screen the subjects are disabled, the categories, Help and
+  // Info are not; back on the start screen the subjects are enabled again.
+  // Info opens during a round, the caterpillar finishing behind it.
+  void OnderwerpenUitTijdensDeRonde() {
+    GescriptPlatform platform;
+    TMainForm form(map.ExeNaam(), &platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAction* rekenen = form.MainMenu1->actions().at(0);
+    QAction* sommen = rekenen->menu()->actions().at(0);
+    QAction* info = form.MainMenu1->actions().at(2)->menu()->actions().at(0);
+    emit rekenen->menu()->aboutToShow();
+    sommen->trigger();
+    QTest::keyClicks(form.NaamSpeler1Edit, QStringLiteral("Anna"));
+    QTest::mouseClick(form.StartKwisButton, Qt::LeftButton);
+    QVERIFY(form.VraagEnAntwoordPanel->isVisible());
+    QVERIFY(!sommen->isEnabled());
+    QVERIFY(!rekenen->menu()->actions().at(1)->isEnabled());
+    QVERIFY(rekenen->isEnabled());
+    QVERIFY(form.MainMenu1->actions().at(1)->isEnabled());
+    QVERIFY(info->isEnabled());
+
+    // A triggered subject item does nothing during the round.
+    sommen->trigger();
+    QCOMPARE(form.Spel().Beeld.AantalVragenPanel.Tekst, std::string("10"));
+
+    QTest::mouseClick(form.Labela, Qt::LeftButton);
+    QVERIFY(form.RupsTimer->isActive());
+    DialoogSluiter sluiter;
+    sluiter.Straks([&form] { return form.VolgendeVraagBitBtn->isEnabled(); });
+    info->trigger();
+    QCOMPARE(sluiter.titel, QStringLiteral("Info"));
+    QVERIFY(sluiter.klaar);  // the animation ended behind the dialog
+    QVERIFY(sluiter.dialoog.isNull());  // released after closing
+    QVERIFY(form.VolgendeVraagBitBtn->isEnabled());
+
+    QTest::mouseClick(form.StopDezeRondeBitBtn, Qt::LeftButton);
+    QVERIFY(form.StartPanel->isVisible());
+    QVERIFY(sommen->isEnabled());
+  }
+
+  // Every click on Info shows a fresh dialog, modal, and none outlives it.
+  void InfoToontTelkensEenNieuweDialoog() {
+    GescriptPlatform platform;
+    TMainForm form(map.ExeNaam(), &platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAction* info = form.MainMenu1->actions().at(2)->menu()->actions().at(0);
+    for (int keer = 0; keer < 2; ++keer) {
+      DialoogSluiter sluiter;
+      bool infoDialoog = false;
+      sluiter.Straks([&] {
+        infoDialoog = qobject_cast<TQuizInfo*>(QApplication::activeModalWidget()) != nullptr;
+        return true;
+      });
+      info->trigger();
+      QVERIFY(infoDialoog);
+      QVERIFY(sluiter.modaal);
+      QCOMPARE(sluiter.titel, QStringLiteral("Info"));
+      QVERIFY(sluiter.dialoog.isNull());
+      QVERIFY(form.findChildren<TQuizInfo*>().isEmpty());
+    }
+  }
+};
+
+}  // namespace quiz
+
+QTEST_MAIN(quiz::MenuTest)
+#include "MenuTest.moc"

@@ -1,0 +1,569 @@
+#include "ui/Quiz.h"
+
+#include "ui/Besturingen.h"
+#include "ui/Kwisinfo.h"
+#include "ui/VensterPlatform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace quiz {
+namespace {
+
+const QColor Zilver(192, 192, 192);
+const QColor Groenblauw(0, 128, 128);  // teal: the tracks
+const QColor Marine(0, 0, 128);        // navy
+const QColor Geel(255, 255, 0);
+const QColor Limoen(0, 255, 0);
+const QColor Rood(255, 0, 0);
+
+QColor AlsKleur(Kleur k) {
+  switch (k) {
+    case Kleur::Limoen: return Limoen;
+    case Kleur::Rood: return Rood;
+    case Kleur::Geel: break;
+  }
+  return Geel;
+}
+
+BevelStijl AlsBevel(Bevel b) { return b == Bevel::Verlaagd ? BevelStijl::Verlaagd : BevelStijl::Verhoogd; }
+
+// A caption from the menu file: an "&" is shown as it stands, never taken as
+// the mark of a shortcut letter.
+QString MenuTekst(const std::string& caption) {
+  return Weergave(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void ZetStaat(QWidget* w, const Besturing& b) {
+  if (w->isHidden() == b.Zichtbaar) w->setVisible(b.Zichtbaar);
+  if (w->isEnabled() != b.Ingeschakeld) w->setEnabled(b.Ingeschakeld);
+}
+
+template <typename W>
+void ZetTekst(W* w, const TekstBesturing& b) {
+  ZetStaat(w, b);
+  w->setText(Weergave(b.Tekst));
+}
+
+void ZetPlaats(Afbeelding* w, const Plaatje& b) {
+  ZetStaat(w, b);
+  if (w->pos() != QPoint(b.Left, b.Top)) w->move(b.Left, b.Top);
+}
+
+void ZetInvoer(QLineEdit* edit, const TekstBesturing& b) {
+  ZetStaat(edit, b);
+  const QString tekst = Weergave(b.Tekst);
+  if (edit->text() != tekst) {
+    const QSignalBlocker blokkeer(edit);
+    edit->setText(tekst);
+  }
+}
+
+std::string AlsBytes(const QString& tekst) { return tekst.toUtf8().toStdString(); }
+
+}  // namespace
+
+QPoint MainPanelPlaats(QSize scherm) {
+  // C++ division truncates toward zero, as the layout's "div" does.
+  const int left = (scherm.width() - 760) / 2;
+  const int top = (scherm.height() - 540) / 2 - 50;
+  return {std::max(left, 0), std::max(top, 0)};
+}
+
+TMainForm::TMainForm(std::string exeNaam, Platform* platform, QWidget* ouder) : QMainWindow(ouder) {
+  if (!platform) {
+    eigenPlatform_ = std::make_unique<VensterPlatform>(this);
+    platform = eigenPlatform_.get();
+  }
+  platform_ = platform;
+  kwis_ = std::make_unique<Kwis>(*platform_, std::move(exeNaam));
+
+  MaakBesturingen();
+  VulWerkgebied();
+  QScreen* scherm = QGuiApplication::primaryScreen();
+  MainPanel->move(MainPanelPlaats(scherm ? scherm->geometry().size() : QSize(760, 540)));
+
+  // An unreadable menu file is reported once the rest of the start-up is in
+  // place; the window opens all the same.
+  std::optional<std::string> fout;
+  try {
+    kwis_->FormCreate();
+  } catch (const std::exception& e) {
+    fout = e.what();
+  }
+  MaakMenuBalk();
+  VerbindGebeurtenissen();
+  Render();
+  NaamSpeler1Edit->setFocus();
+  if (fout) platform_->Melding("Fout", *fout);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::MaakBesturingen() {
+  LaadBronnen();
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("ZIVANTO - Quiz"));
+  setWindowIcon(QIcon(QStringLiteral(":/icoon.xpm")));
+
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  setMenuBar(MainMenu1);
+
+  RupsTimer = new QTimer(this);
+  RupsTimer->setObjectName(QStringLiteral("RupsTimer"));
+  RupsTimer->setInterval(80);
+  RupsTimer->setTimerType(Qt::PreciseTimer);
+
+  // The window's own surface: silver around MainPanel, in the window's font.
+  oppervlak_ = new QWidget(this);
+  oppervlak_->setObjectName(QStringLiteral("MainFormOppervlak"));
+  QPalette pal = oppervlak_->palette();
+  pal.setColor(QPalette::Window, Zilver);
+  oppervlak_->setPalette(pal);
+  oppervlak_->setAutoFillBackground(true);
+  oppervlak_->setFont(Arial(17));
+  oppervlak_->setMouseTracking(true);
+  oppervlak_->installEventFilter(this);
+  setCentralWidget(oppervlak_);
+
+  const auto paneel = [](QWidget* ouder, const char* naam, QRect vak) {
+    auto* p = new Paneel(ouder, QString::fromLatin1(naam));
+    p->setGeometry(vak);
+    return p;
+  };
+  const auto label = [](QWidget* ouder, const char* naam, QRect vak, const QString& tekst = {}) {
+    auto* l = new Tekstlabel(ouder, QString::fromLatin1(naam), tekst);
+    l->setGeometry(vak);
+    return l;
+  };
+  const auto afbeelding = [](QWidget* ouder, const char* naam, const char* bestand, bool transparant, QPoint plaats) {
+    auto* a = new Afbeelding(ouder, QString::fromLatin1(naam), QString::fromLatin1(bestand), transparant);
+    a->move(plaats);
+    return a;
+  };
+  const QPixmap pijl = LaadPlaatje(QStringLiteral(":/pijl.xpm"), true);
+  const QPixmap stop = LaadPlaatje(QStringLiteral(":/stop.xpm"), true);
+
+  MainPanel = paneel(oppervlak_, "MainPanel", QRect(0, 0, 760, 540));
+  // Mouse moves inside the panel are for its controls alone: one that a
+  // control passes on never reaches the window's surface.
+  MainPanel->setAttribute(Qt::WA_NoMousePropagation);
+
+  // ---- start screen
+  StartPanel = paneel(MainPanel, "StartPanel", QRect(0, 0, 758, 538));
+
+  Panel8 = paneel(StartPanel, "Panel8", QRect(1, 1, 756, 129));
+  Label3 = label(Panel8, "Label3", QRect(24, 16, 314, 19), QStringLiteral("Om te beginnen moet je het volgende doen:"));
+  Label4 = label(Panel8, "Label4", QRect(24, 40, 677, 57),
+                 QStringLiteral("Vul eerst je naam in. Als je met twee spelers wilt spelen moet je twee namen "
+                                "opgeven. Daarna kies je \u00E9\u00E9n van de onderwerpen die hieboven staan. Als je "
+                                "dat gedaan hebt, klik je op de knop 'Beginnen met de quiz'."));
+  Label4->ZetAfbreken(true);
+  Label3->PasGrootteAan();
+  Label4->PasGrootteAan();
+
+  StartMiddenPanel = paneel(StartPanel, "StartMiddenPanel", QRect(1, 130, 756, 280));
+  Label1 = label(StartMiddenPanel, "Label1", QRect(32, 152, 115, 19), QStringLiteral("Naam speler 1: "));
+  Label2 = label(StartMiddenPanel, "Label2", QRect(32, 184, 115, 19), QStringLiteral("Naam speler 2: "));
+  Label1->PasGrootteAan();
+  Label2->PasGrootteAan();
+  GekozenCategorieLabel = label(StartMiddenPanel, "GekozenCategorieLabel", QRect(32, 240, 697, 25));
+  AantalSpelersRadioGroup =
+      new KeuzeGroep(StartMiddenPanel, QStringLiteral("AantalSpelersRadioGroup"), QStringLiteral("Aantal spelers"),
+                     {QStringLiteral("1 speler"), QStringLiteral("2 spelers")});
+  AantalSpelersRadioGroup->setGeometry(32, 16, 297, 105);
+  AantalSpelersRadioGroup->ZetItemIndex(0);
+  NaamSpeler1Edit = new QLineEdit(StartMiddenPanel);
+  NaamSpeler1Edit->setObjectName(QStringLiteral("NaamSpeler1Edit"));
+  NaamSpeler1Edit->setGeometry(160, 152, 169, 27);
+  NaamSpeler1Edit->setMaxLength(15);
+  NaamSpeler2Edit = new QLineEdit(StartMiddenPanel);
+  NaamSpeler2Edit->setObjectName(QStringLiteral("NaamSpeler2Edit"));
+  NaamSpeler2Edit->setGeometry(160, 184, 169, 27);
+  NaamSpeler2Edit->setMaxLength(15);
+  HerhaalFoutenCheckBox = new QCheckBox(QStringLiteral("Fout beantwoorde vragen opnieuw laten zien"), StartMiddenPanel);
+  HerhaalFoutenCheckBox->setObjectName(QStringLiteral("HerhaalFoutenCheckBox"));
+  HerhaalFoutenCheckBox->setGeometry(352, 16, 361, 33);
+  HerhaalFoutenCheckBox->setChecked(true);
+
+  Panel10 = paneel(StartPanel, "Panel10", QRect(1, 410, 756, 127));
+  StartKwisButton = new QPushButton(QStringLiteral("Beginnen met de quiz"), Panel10);
+  StartKwisButton->setObjectName(QStringLiteral("StartKwisButton"));
+  StartKwisButton->setGeometry(24, 35, 305, 49);
+  StartKwisButton->setAutoDefault(true);  // Enter presses the focused button
+  StopProgrammaBitBtn = new PlaatjesKnop(Panel10, QStringLiteral("StopProgrammaBitBtn"), stop);
+  StopProgrammaBitBtn->setGeometry(632, 14, 97, 97);
+
+  StartPanel->Lijn(Panel8, Uitlijning::Boven);
+  StartPanel->Lijn(Panel10, Uitlijning::Onder);
+  StartPanel->Lijn(StartMiddenPanel, Uitlijning::Vullen);
+
+  // ---- quiz screen: the tracks
+  ScorePanel = paneel(MainPanel, "ScorePanel", QRect(1, 424, 758, 115));
+  const auto spoor = [&](const char* naam, int top) {
+    Paneel* p = paneel(ScorePanel, naam, QRect(24, top, 697, 33));
+    p->ZetKleur(Groenblauw);
+    p->ZetBevels(BevelStijl::Geen, BevelStijl::Geen, 1);
+    return p;
+  };
+  const auto naamLabel = [&](QWidget* ouder, const char* naam) {
+    Tekstlabel* l = label(ouder, naam, QRect(0, 0, 129, 34));
+    l->ZetKleur(palette().color(QPalette::Button));
+    return l;
+  };
+  GrotPanel1 = spoor("GrotPanel1", 8);
+  NaamSpeler1Label = naamLabel(GrotPanel1, "NaamSpeler1Label");
+  GrotImage1a = afbeelding(GrotPanel1, "GrotImage1a", ":/grot-a.xpm", false, QPoint(532, 0));
+  Rups1Speler1 = afbeelding(GrotPanel1, "Rups1Speler1", ":/rups1-speler1.xpm", true, QPoint(129, 0));
+  Rups2Speler1 = afbeelding(GrotPanel1, "Rups2Speler1", ":/rups2-speler1.xpm", true, QPoint(129, 0));
+  Rups2Speler1->hide();
+  GrotImage1b = afbeelding(GrotPanel1, "GrotImage1b", ":/grot-b.xpm", false, QPoint(572, 0));
+
+  GrotPanel2 = spoor("GrotPanel2", 64);
+  GrotImage2a = afbeelding(GrotPanel2, "GrotImage2a", ":/grot-a.xpm", false, QPoint(532, 0));
+  Rups2Speler2 = afbeelding(GrotPanel2, "Rups2Speler2", ":/rups2-speler2.xpm", true, QPoint(129, 0));
+  Rups2Speler2->hide();
+  Rups1Speler2 = afbeelding(GrotPanel2, "Rups1Speler2", ":/rups1-speler2.xpm", true, QPoint(129, 0));
+  GrotImage2b = afbeelding(GrotPanel2, "GrotImage2b", ":/grot-b.xpm", false, QPoint(572, 0));
+  NaamSpeler2Label = naamLabel(GrotPanel2, "NaamSpeler2Label");
+
+  // The rest of each hill keeps to the right end of its track, and the front
+  // of the hill stands directly left of it.
+  GrotPanel1->Lijn(GrotImage1b, Uitlijning::Rechts);
+  GrotPanel2->Lijn(GrotImage2b, Uitlijning::Rechts);
+  GrotImage1a->move(GrotImage1b->x() - GrotImage1a->width(), GrotImage1a->y());
+  GrotImage2a->move(GrotImage2b->x() - GrotImage2a->width(), GrotImage2a->y());
+
+  // ---- quiz screen: the score table and the round's buttons
+  ControllPanel = paneel(MainPanel, "ControllPanel", QRect(473, 1, 286, 423));
+  const QFont kop = Arial(15, true);
+  const QFont waarde = Arial(15);
+  const auto tabelVak = [&](const char* naam, QRect vak, const QFont& font, const QString& tekst = {}) {
+    Paneel* p = paneel(ControllPanel, naam, vak);
+    p->setFont(font);
+    p->setText(tekst);
+    return p;
+  };
+  Panel2 = tabelVak("Panel2", QRect(32, 12, 121, 33), kop, QStringLiteral("Antal vragen"));
+  Panel3 = tabelVak("Panel3", QRect(160, 12, 105, 33), kop, QStringLiteral("Nog te doen"));
+  AantalVragenPanel = tabelVak("AantalVragenPanel", QRect(32, 52, 121, 33), waarde);
+  NogTeDoenPanel = tabelVak("NogTeDoenPanel", QRect(160, 52, 105, 33), waarde);
+  Panel1 = tabelVak("Panel1", QRect(32, 104, 121, 33), kop, QStringLiteral("Speler"));
+  Panel4 = tabelVak("Panel4", QRect(160, 104, 49, 33), kop, QStringLiteral("Goed"));
+  NaamSpeler1Panel = tabelVak("NaamSpeler1Panel", QRect(32, 144, 121, 33), waarde);
+  AantalGoedSpeler1Panel = tabelVak("AantalGoedSpeler1Panel", QRect(160, 144, 49, 33), waarde);
+  Panel7 = tabelVak("Panel7", QRect(216, 104, 49, 33), kop, QStringLiteral("Fout"));
+  AantalFoutSpeler1Panel = tabelVak("AantalFoutSpeler1Panel", QRect(216, 144, 49, 33), waarde);
+  NaamSpeler2Panel = tabelVak("NaamSpeler2Panel", QRect(32, 184, 121, 33), waarde);
+  AantalGoedSpeler2Panel = tabelVak("AantalGoedSpeler2Panel", QRect(160, 184, 49, 33), waarde);
+  AantalFoutSpeler2Panel = tabelVak("AantalFoutSpeler2Panel", QRect(216, 184, 49, 33), waarde);
+  Panel5 = paneel(ControllPanel, "Panel5", QRect(32, 256, 233, 113));
+  VolgendeVraagBitBtn = new PlaatjesKnop(ControllPanel, QStringLiteral("VolgendeVraagBitBtn"), pijl);
+  VolgendeVraagBitBtn->setGeometry(40, 264, 97, 97);
+  StopDezeRondeBitBtn = new PlaatjesKnop(ControllPanel, QStringLiteral("StopDezeRondeBitBtn"), stop);
+  StopDezeRondeBitBtn->setGeometry(160, 264, 97, 97);
+
+  // ---- quiz screen: question and answers
+  VraagEnAntwoordPanel = paneel(MainPanel, "VraagEnAntwoordPanel", QRect(1, 1, 472, 423));
+  KwisInfoLabel = label(VraagEnAntwoordPanel, "KwisInfoLabel", QRect(26, 356, 401, 53));
+  KwisInfoLabel->ZetCentreren(true);
+  KwisCategorieLabel = label(VraagEnAntwoordPanel, "KwisCategorieLabel", QRect(26, 12, 400, 37));
+  KwisCategorieLabel->setFont(Arial(15));
+  KwisCategorieLabel->ZetTekstKleur(Marine);
+
+  Panelvraag = paneel(VraagEnAntwoordPanel, "Panelvraag", QRect(25, 52, 400, 109));
+  Panelvraag->ZetBevels(BevelStijl::Verlaagd, BevelStijl::Geen, 3);
+  Labelvraag = label(Panelvraag, "Labelvraag", QRect(3, 3, 394, 103));
+  Labelvraag->ZetKleur(Geel);
+  Labelvraag->ZetAfbreken(true);
+  Panelvraag->Lijn(Labelvraag, Uitlijning::Vullen);
+
+  const auto antwoord = [&](const char* paneelNaam, const char* labelNaam, int top, Paneel*& p, Tekstlabel*& l) {
+    p = paneel(VraagEnAntwoordPanel, paneelNaam, QRect(26, top, 399, 40));
+    p->ZetBevels(BevelStijl::Verlaagd, BevelStijl::Verhoogd, 2);
+    p->setMouseTracking(true);
+    p->installEventFilter(this);
+    l = label(p, labelNaam, QRect(4, 4, 391, 32));
+    l->ZetKleur(Geel);
+    l->setMouseTracking(true);
+    p->Lijn(l, Uitlijning::Vullen);
+  };
+  antwoord("Panellaba", "Labela", 184, Panellaba, Labela);
+  antwoord("Panellabb", "Labelb", 240, Panellabb, Labelb);
+  antwoord("Panellabc", "Labelc", 296, Panellabc, Labelc);
+
+  MainPanel->Lijn(VraagEnAntwoordPanel, Uitlijning::Vullen);
+  MainPanel->Lijn(ControllPanel, Uitlijning::Rechts);
+  MainPanel->Lijn(ScorePanel, Uitlijning::Onder);
+  MainPanel->Lijn(StartPanel, Uitlijning::Vullen);
+
+  // Focus order: the start screen's inputs and buttons, then the quiz
+  // screen's two buttons; hidden and disabled controls are passed over.
+  QWidget* volgorde[] = {NaamSpeler1Edit,
+                         NaamSpeler2Edit,
+                         AantalSpelersRadioGroup->Knop(0),
+                         AantalSpelersRadioGroup->Knop(1),
+                         HerhaalFoutenCheckBox,
+                         StartKwisButton,
+                         StopProgrammaBitBtn,
+                         VolgendeVraagBitBtn,
+                         StopDezeRondeBitBtn};
+  for (std::size_t i = 1; i < std::size(volgorde); ++i) setTabOrder(volgorde[i - 1], volgorde[i]);
+  NaamSpeler2Edit->setEnabled(false);
+}
+
+void TMainForm::VulWerkgebied() {
+  QScreen* scherm = QGuiApplication::primaryScreen();
+  if (!scherm) return;
+  // The window's outer rectangle, frame included, becomes the work area. The
+  // frame is known once the window has been shown.
+  QMargins rand;
+  if (windowHandle()) rand = windowHandle()->frameMargins();
+  const QRect werk = scherm->availableGeometry();
+  move(werk.topLeft());
+  resize(werk.size().shrunkBy(rand));
+}
+
+void TMainForm::MaakMenuBalk() {
+  const std::vector<MenuItem>& menu = kwis_->Beeld.MainMenu1;
+  for (std::size_t i = 0; i < menu.size(); ++i) {
+    const MenuItem& item = menu[i];
+    switch (item.Type) {
+      case MenuItem::Soort::Categorie:
+        if (item.Items.empty()) {
+          QAction* actie = MainMenu1->addAction(MenuTekst(item.Caption));
+          connect(actie, &QAction::triggered, this, [this, i] { MenuItemClick(i, -1); });
+          menuActies_.push_back({actie, i, -1});
+        } else {
+          QMenu* uitklap = MainMenu1->addMenu(MenuTekst(item.Caption));
+          // Opening the drop-down chooses the category.
+          connect(uitklap, &QMenu::aboutToShow, this, [this, i] { MenuItemClick(i, -1); });
+          menuActies_.push_back({uitklap->menuAction(), i, -1});
+          for (std::size_t j = 0; j < item.Items.size(); ++j) {
+            QAction* actie = uitklap->addAction(MenuTekst(item.Items[j].Caption));
+            const auto onderwerp = static_cast<std::ptrdiff_t>(j);
+            connect(actie, &QAction::triggered, this, [this, i, onderwerp] { MenuItemClick(i, onderwerp); });
+            menuActies_.push_back({actie, i, onderwerp});
+          }
+        }
+        break;
+      case MenuItem::Soort::Help: {
+        QMenu* help = MainMenu1->addMenu(MenuTekst(item.Caption));
+        help->setObjectName(QStringLiteral("Help"));
+        for (const MenuItem& sub : item.Items) {
+          QAction* actie = help->addAction(MenuTekst(sub.Caption));
+          if (sub.Type == MenuItem::Soort::Info) {
+            actie->setObjectName(QStringLiteral("Info"));
+            connect(actie, &QAction::triggered, this, &TMainForm::InfoClick);
+          }
+        }
+        break;
+      }
+      case MenuItem::Soort::Onderwerp:
+      case MenuItem::Soort::Info:
+        break;
+    }
+  }
+}
+
+void TMainForm::VerbindGebeurtenissen() {
+  connect(NaamSpeler1Edit, &QLineEdit::textChanged, this, [this](const QString& tekst) {
+    Voer([&] {
+      kwis_->Beeld.NaamSpeler1Edit.Tekst = AlsBytes(tekst);
+      kwis_->ToonStartKwisKnop();
+    });
+  });
+  // The second name applies the start button's rule as well, so that a name
+  // typed after the subject was chosen takes effect at once.
+  connect(NaamSpeler2Edit, &QLineEdit::textChanged, this, [this](const QString& tekst) {
+    Voer([&] {
+      kwis_->Beeld.NaamSpeler2Edit.Tekst = AlsBytes(tekst);
+      kwis_->ToonStartKwisKnop();
+    });
+  });
+  connect(AantalSpelersRadioGroup, &KeuzeGroep::gekozen, this, [this](int index) {
+    Voer([&] {
+      kwis_->Beeld.AantalSpelersRadioGroup = index;
+      kwis_->AantalSpelersRadioGroupClick();
+    });
+  });
+  connect(HerhaalFoutenCheckBox, &QCheckBox::toggled, this,
+          [this](bool aan) { kwis_->Beeld.HerhaalFoutenCheckBox = aan; });
+
+  const auto klik = [this](Tekstlabel* label, Kwis::Antwoord antwoord) {
+    connect(label, &Tekstlabel::geklikt, this, [this, antwoord] {
+      if (!VraagEnAntwoordPanel->isEnabled()) return;
+      Voer([&] { kwis_->LabelaClick(antwoord); });
+    });
+  };
+  klik(Labela, Kwis::Labela);
+  klik(Labelb, Kwis::Labelb);
+  klik(Labelc, Kwis::Labelc);
+  connect(Labela, &Tekstlabel::muisBeweegt, this, [this] { Voer([&] { kwis_->PanellabaMouseMove(); }); });
+  connect(Labelb, &Tekstlabel::muisBeweegt, this, [this] { Voer([&] { kwis_->PanellabbMouseMove(); }); });
+  connect(Labelc, &Tekstlabel::muisBeweegt, this, [this] { Voer([&] { kwis_->PanellabcMouseMove(); }); });
+
+  connect(StartKwisButton, &QPushButton::clicked, this, [this] { Voer([&] { kwis_->StartKwisButtonClick(); }); });
+  connect(StopProgrammaBitBtn, &QPushButton::clicked, this,
+          [this] { Voer([&] { kwis_->StopProgrammaBitBtnClick(); }); });
+  connect(VolgendeVraagBitBtn, &QPushButton::clicked, this,
+          [this] { Voer([&] { kwis_->VolgendeVraagBitBtnClick(); }); });
+  connect(StopDezeRondeBitBtn, &QPushButton::clicked, this,
+          [this] { Voer([&] { kwis_->StopDezeRondeBitBtnClick(); }); });
+  connect(RupsTimer, &QTimer::timeout, this, [this] { Voer([&] { kwis_->RupsTimerTimer(); }); });
+}
+
+template <typename F>
+void TMainForm::Voer(F&& gebeurtenis) {
+  try {
+    gebeurtenis();
+  } catch (const std::exception& e) {
+    platform_->Melding("Fout", e.what());
+  }
+  Render();
+}
+
+void TMainForm::MenuItemClick(std::size_t categorie, std::ptrdiff_t onderwerp) {
+  Voer([&] {
+    const MenuItem& categorieItem = kwis_->Beeld.MainMenu1.at(categorie);
+    // A copy: the game may change the menu's view model while it handles it.
+    const MenuItem item =
+        onderwerp < 0 ? categorieItem : categorieItem.Items.at(static_cast<std::size_t>(onderwerp));
+    kwis_->MenuItemClick(item);
+  });
+}
+
+void TMainForm::InfoClick() {
+  TQuizInfo QuizInfo(this);
+  QuizInfo.exec();
+}
+
+void TMainForm::Render() {
+  const KwisBeeld& b = kwis_->Beeld;
+
+  // Hide the screen that goes before showing the one that comes, so that
+  // the panels that fill MainPanel never share it.
+  const std::pair<QWidget*, const Besturing*> schermen[] = {{StartPanel, &b.StartPanel},
+                                                            {VraagEnAntwoordPanel, &b.VraagEnAntwoordPanel},
+                                                            {ControllPanel, &b.ControllPanel},
+                                                            {ScorePanel, &b.ScorePanel}};
+  for (const auto& [w, staat] : schermen) {
+    if (!staat->Zichtbaar) ZetStaat(w, *staat);
+  }
+  for (const auto& [w, staat] : schermen) {
+    if (staat->Zichtbaar) ZetStaat(w, *staat);
+  }
+
+  ZetInvoer(NaamSpeler1Edit, b.NaamSpeler1Edit);
+  ZetInvoer(NaamSpeler2Edit, b.NaamSpeler2Edit);
+  AantalSpelersRadioGroup->ZetItemIndex(b.AantalSpelersRadioGroup);
+  if (HerhaalFoutenCheckBox->isChecked() != b.HerhaalFoutenCheckBox) {
+    const QSignalBlocker blokkeer(HerhaalFoutenCheckBox);
+    HerhaalFoutenCheckBox->setChecked(b.HerhaalFoutenCheckBox);
+  }
+  ZetTekst(GekozenCategorieLabel, b.GekozenCategorieLabel);
+  ZetStaat(StartKwisButton, b.StartKwisButton);
+
+  ZetTekst(KwisCategorieLabel, b.KwisCategorieLabel);
+  ZetTekst(Labelvraag, b.Labelvraag);
+  const std::tuple<Paneel*, Tekstlabel*, const AntwoordPaneel*, const AntwoordLabel*> antwoorden[] = {
+      {Panellaba, Labela, &b.Panellaba, &b.Labela},
+      {Panellabb, Labelb, &b.Panellabb, &b.Labelb},
+      {Panellabc, Labelc, &b.Panellabc, &b.Labelc}};
+  for (const auto& [paneel, label, paneelStaat, labelStaat] : antwoorden) {
+    ZetStaat(paneel, *paneelStaat);
+    paneel->ZetBinnen(AlsBevel(paneelStaat->Binnen));
+    ZetTekst(label, *labelStaat);
+    label->ZetKleur(AlsKleur(labelStaat->Achtergrond));
+  }
+  ZetTekst(KwisInfoLabel, b.KwisInfoLabel);
+
+  ZetTekst(AantalVragenPanel, b.AantalVragenPanel);
+  ZetTekst(NogTeDoenPanel, b.NogTeDoenPanel);
+  ZetTekst(NaamSpeler1Panel, b.NaamSpeler1Panel);
+  ZetTekst(AantalGoedSpeler1Panel, b.AantalGoedSpeler1Panel);
+  ZetTekst(AantalFoutSpeler1Panel, b.AantalFoutSpeler1Panel);
+  ZetTekst(NaamSpeler2Panel, b.NaamSpeler2Panel);
+  ZetTekst(AantalGoedSpeler2Panel, b.AantalGoedSpeler2Panel);
+  ZetTekst(AantalFoutSpeler2Panel, b.AantalFoutSpeler2Panel);
+  ZetStaat(VolgendeVraagBitBtn, b.VolgendeVraagBitBtn);
+
+  ZetStaat(GrotPanel2, b.GrotPanel2);
+  ZetTekst(NaamSpeler1Label, b.NaamSpeler1Label);
+  ZetTekst(NaamSpeler2Label, b.NaamSpeler2Label);
+  ZetPlaats(GrotImage1a, b.GrotImage1a);
+  ZetPlaats(GrotImage1b, b.GrotImage1b);
+  ZetPlaats(GrotImage2a, b.GrotImage2a);
+  ZetPlaats(GrotImage2b, b.GrotImage2b);
+  ZetPlaats(Rups1Speler1, b.Rups1Speler1);
+  ZetPlaats(Rups2Speler1, b.Rups2Speler1);
+  ZetPlaats(Rups1Speler2, b.Rups1Speler2);
+  ZetPlaats(Rups2Speler2, b.Rups2Speler2);
+
+  for (const MenuActie& m : menuActies_) {
+    const MenuItem& categorie = b.MainMenu1.at(m.categorie);
+    const MenuItem& item =
+        m.onderwerp < 0 ? categorie : categorie.Items.at(static_cast<std::size_t>(m.onderwerp));
+    m.actie->setEnabled(item.Enabled);
+  }
+
+  // The caterpillar timer follows the view model; one that runs already
+  // keeps its rhythm.
+  if (b.RupsTimer && !RupsTimer->isActive()) RupsTimer->start();
+  if (!b.RupsTimer && RupsTimer->isActive()) RupsTimer->stop();
+
+  if (b.Sluiten && !sluitGevraagd_) {
+    sluitGevraagd_ = true;
+    close();
+  }
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+  RupsTimer->stop();
+  try {
+    kwis_->FormClose();
+  } catch (const std::exception&) {
+    // Nothing is saved at close; the window closes all the same.
+  }
+  e->accept();
+}
+
+void TMainForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (eersteKeerGetoond_) {
+    eersteKeerGetoond_ = false;
+    // Once shown, the frame's size is known: fit the frame to the work area.
+    QTimer::singleShot(0, this, [this] { VulWerkgebied(); });
+  }
+}
+
+bool TMainForm::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    auto* w = qobject_cast<QWidget*>(object);
+    const bool antwoordRand = object == Panellaba || object == Panellabb || object == Panellabc;
+    if ((object == oppervlak_ || antwoordRand) && w && w->isEnabled()) {
+      Voer([&] { kwis_->FormMouseMove(); });
+    }
+  }
+  return QMainWindow::eventFilter(object, event);
+}
+
+}  // namespace quiz

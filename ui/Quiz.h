@@ -1,0 +1,151 @@
+// The main window: the start screen and the quiz screen in one panel of fixed
+// size near the middle of the desktop. The window holds no rule of the game:
+// it forwards every event to the game object and, after it, copies the game's
+// view model onto its controls (Render).
+#pragma once
+
+#include "core/Kwis.h"
+#include "core/Platform.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+
+namespace quiz {
+
+class KeuzeGroep;
+class Paneel;
+class Afbeelding;
+class PlaatjesKnop;
+class Tekstlabel;
+
+// MainPanel's left and top in the window's client area on a screen of
+// `scherm` pixels: centred on the screen's width, and raised by 50 pixels
+// from the centre of its height. On a screen too small for the panel the
+// place does not go below 0.
+QPoint MainPanelPlaats(QSize scherm);
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `exeNaam`: the real path of the program, whose folder holds DATA and
+  // MENUS. `platform`: message boxes and the random draw; null for the real
+  // ones (Qt message boxes, a clock-seeded draw). The window is created with
+  // the primary screen's size and work area.
+  explicit TMainForm(std::string exeNaam, Platform* platform = nullptr, QWidget* ouder = nullptr);
+  ~TMainForm() override;
+
+  // The game behind the window.
+  Kwis& Spel() { return *kwis_; }
+
+  // Copies the view model onto the controls; runs after every event that
+  // reaches the game and after every tick.
+  void Render();
+
+  // The controls, under the names that the game's view model gives them.
+  QMenuBar* MainMenu1;
+  QTimer* RupsTimer;
+  Paneel* MainPanel;
+  Paneel* VraagEnAntwoordPanel;
+  Paneel* Panelvraag;
+  Tekstlabel* Labelvraag;
+  Paneel* Panellaba;
+  Tekstlabel* Labela;
+  Paneel* Panellabb;
+  Tekstlabel* Labelb;
+  Paneel* Panellabc;
+  Tekstlabel* Labelc;
+  Paneel* ControllPanel;
+  Paneel* Panel2;
+  Paneel* Panel3;
+  Paneel* AantalVragenPanel;
+  Paneel* NogTeDoenPanel;
+  Paneel* Panel1;
+  Paneel* Panel4;
+  Paneel* NaamSpeler1Panel;
+  Paneel* AantalGoedSpeler1Panel;
+  Paneel* Panel7;
+  Paneel* AantalFoutSpeler1Panel;
+  Paneel* NaamSpeler2Panel;
+  Paneel* AantalGoedSpeler2Panel;
+  Paneel* AantalFoutSpeler2Panel;
+  Tekstlabel* KwisInfoLabel;
+  Paneel* ScorePanel;
+  Paneel* GrotPanel1;
+  Afbeelding* GrotImage1a;
+  Afbeelding* Rups2Speler1;
+  Afbeelding* Rups1Speler1;
+  Tekstlabel* NaamSpeler1Label;
+  Paneel* GrotPanel2;
+  Afbeelding* GrotImage2a;
+  Afbeelding* Rups2Speler2;
+  Afbeelding* Rups1Speler2;
+  Afbeelding* GrotImage2b;
+  Tekstlabel* NaamSpeler2Label;
+  Paneel* Panel5;
+  Tekstlabel* KwisCategorieLabel;
+  Paneel* StartPanel;
+  Paneel* Panel8;
+  Paneel* StartMiddenPanel;
+  Paneel* Panel10;
+  KeuzeGroep* AantalSpelersRadioGroup;
+  QLineEdit* NaamSpeler1Edit;
+  Tekstlabel* Label1;
+  Tekstlabel* Label2;
+  QLineEdit* NaamSpeler2Edit;
+  QPushButton* StartKwisButton;
+  QCheckBox* HerhaalFoutenCheckBox;
+  Tekstlabel* Label3;
+  Tekstlabel* Label4;
+  Tekstlabel* GekozenCategorieLabel;
+  PlaatjesKnop* VolgendeVraagBitBtn;
+  PlaatjesKnop* StopDezeRondeBitBtn;
+  PlaatjesKnop* StopProgrammaBitBtn;
+  Afbeelding* GrotImage1b;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  void MaakBesturingen();
+  void MaakMenuBalk();
+  void VerbindGebeurtenissen();
+  void VulWerkgebied();
+  void MenuItemClick(std::size_t categorie, std::ptrdiff_t onderwerp);
+  void InfoClick();
+
+  // Runs `gebeurtenis` on the game, shows an error that escapes it in a
+  // message box, and renders.
+  template <typename F>
+  void Voer(F&& gebeurtenis);
+
+  struct MenuActie {
+    QAction* actie;
+    std::size_t categorie;
+    std::ptrdiff_t onderwerp;  // -1: the category itself
+  };
+
+  std::unique_ptr<Platform> eigenPlatform_;
+  Platform* platform_;
+  std::unique_ptr<Kwis> kwis_;
+  QWidget* oppervlak_;  // the window's own surface around MainPanel
+  std::vector<MenuActie> menuActies_;
+  bool eersteKeerGetoond_ = true;
+  bool sluitGevraagd_ = false;
+};
+
+}  // namespace quiz

@@ -1,0 +1,33 @@
+// The platform of the real program: Qt message boxes and the clock-seeded
+// random draw.
+#pragma once
+
+#include "core/Platform.h"
+
+#include <QString>
+
+#include <string_view>
+
+class QWidget;
+
+namespace quiz {
+
+// A text of core (UTF-8 or Windows-1252 bytes) as the window shows it; a
+// carriage return, alone or before a line feed, starts a new line.
+QString Weergave(std::string_view bytes);
+
+class VensterPlatform : public Platform {
+ public:
+  // The message boxes are modal to `venster`, which may be null.
+  explicit VensterPlatform(QWidget* venster = nullptr) : venster_(venster) {}
+
+  void Melding(std::string_view titel, std::string_view tekst) override;
+  bool JaNee(std::string_view titel, std::string_view tekst) override;
+  int Willekeurig(int grens) override { return toeval_.Trek(grens); }
+
+ private:
+  QWidget* venster_;
+  KlokToeval toeval_;
+};
+
+}  // namespace quiz
