@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
   // follows the desktop's pixel density, by its own arithmetic.
   if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("nl.zivanto.Quiz"));
   quiz::TMainForm MainForm(quiz::BepaalExeNaam());
   MainForm.show();
   return app.exec();

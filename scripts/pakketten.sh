@@ -11,6 +11,7 @@ pakketten=(
   xvfb xdotool x11-apps x11-utils imagemagick
   desktop-file-utils appstream
   clang libclang-rt-14-dev
+  dpkg-dev file
 )
 
 ontbrekend=()

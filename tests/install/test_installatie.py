@@ -1,0 +1,429 @@
+#!/usr/bin/env python3
+"""The installed quiz: the system layout, the desktop files and both packages.
+
+Every install goes into a temporary folder (DESTDIR or a prefix of its own);
+nothing here touches the machine's /usr or /etc.
+
+    test_installatie.py --bouwmap BUILD --bronmap SOURCE --versie 1.0.0
+                        --cmake CMAKE --cpack CPACK --met-venster 1|0
+                        [unittest options]
+"""
+
+import argparse
+import ctypes
+import filecmp
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tarfile
+import tempfile
+import unittest
+import zlib
+
+APP_ID = "nl.zivanto.Quiz"
+ICON_SIZES = (32, 64, 128, 256)
+# The longest wait for the program to come up; only a guard against a hang,
+# the program normally reads its menu within a second.
+START_TIMEOUT = 60
+
+ARGS = None
+
+
+# --- Helpers -----------------------------------------------------------------
+
+def run(command, **kwargs):
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          text=True, **kwargs)
+
+
+def files_below(folder):
+    """Paths of all files and links below `folder`, relative to it."""
+    found = set()
+    for parent, dirs, files in os.walk(folder):
+        for name in files + [d for d in dirs if os.path.islink(os.path.join(parent, d))]:
+            found.add(os.path.relpath(os.path.join(parent, name), folder))
+    return found
+
+
+def assert_same_tree(test, expected, actual):
+    """`actual` holds the same files with the same bytes as `expected`."""
+    test.assertEqual(files_below(expected), files_below(actual), f"{actual} against {expected}")
+    for name in files_below(expected):
+        test.assertTrue(filecmp.cmp(os.path.join(expected, name), os.path.join(actual, name),
+                                    shallow=False), f"{name} differs from the source")
+
+
+def assert_relative_link(test, link, target):
+    """`link` is a symbolic link with a relative target that resolves to `target`."""
+    test.assertTrue(os.path.islink(link), f"{link} is no symbolic link")
+    test.assertFalse(os.path.isabs(os.readlink(link)),
+                     f"{link} -> {os.readlink(link)} is absolute: it would leave an unpacked tree")
+    test.assertEqual(os.path.realpath(link), os.path.realpath(target), f"{link} resolves elsewhere")
+
+
+class Inotify:
+    """Tells when a file is opened (by any process)."""
+
+    IN_OPEN = 0x20
+    IN_CLOEXEC = 0o2000000
+
+    def __init__(self, path):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(self.IN_CLOEXEC)
+        if self.fd < 0:
+            raise OSError(ctypes.get_errno(), "inotify_init1")
+        if self.libc.inotify_add_watch(self.fd, os.fsencode(path), self.IN_OPEN) < 0:
+            os.close(self.fd)
+            raise OSError(ctypes.get_errno(), f"inotify_add_watch {path}")
+
+    def wait_opened(self, process, timeout):
+        """True once the file has been opened; False when `process` ended first
+        or the time ran out."""
+        waited = 0.0
+        while waited < timeout:
+            ready, _, _ = select.select([self.fd], [], [], 0.2)
+            if ready:
+                data = os.read(self.fd, 4096)
+                offset = 0
+                while offset < len(data):
+                    _, mask, _, length = struct.unpack_from("iIII", data, offset)
+                    if mask & self.IN_OPEN:
+                        return True
+                    offset += 16 + length
+            if process.poll() is not None:
+                return False
+            waited += 0.2
+        return False
+
+    def close(self):
+        os.close(self.fd)
+
+
+def assert_program_reads_menu(test, launcher, menu_file):
+    """Starting `launcher` (without a display) makes the program open `menu_file`,
+    the menu it builds its menu bar from at start-up."""
+    watch = Inotify(menu_file)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    with tempfile.TemporaryDirectory() as elsewhere:
+        # Started from another folder, so only the program's own path leads
+        # to its menu.
+        process = subprocess.Popen([launcher], cwd=elsewhere, env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        try:
+            opened = watch.wait_opened(process, START_TIMEOUT)
+        finally:
+            watch.close()
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+            try:
+                output, _ = process.communicate(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                output, _ = process.communicate()
+    test.assertTrue(opened, f"{launcher} did not open {menu_file} "
+                            f"(exit status {process.returncode}): {output.decode(errors='replace')}")
+
+
+def read_xpm(path):
+    """Pixels of an XPM picture as rows of (r, g, b, a)."""
+    with open(path, encoding="ascii") as f:
+        strings = re.findall(r'"([^"]*)"', f.read())
+    width, height, ncolours, cpp = (int(v) for v in strings[0].split()[:4])
+    colours = {}
+    for line in strings[1:1 + ncolours]:
+        value = line[cpp:].split()[-1]
+        colours[line[:cpp]] = (0, 0, 0, 0) if value == "None" else \
+            tuple(int(value[i:i + 2], 16) for i in (1, 3, 5)) + (255,)
+    return [[colours[row[x * cpp:(x + 1) * cpp]] for x in range(width)]
+            for row in strings[1 + ncolours:1 + ncolours + height]]
+
+
+def read_png(path):
+    """(width, height, rows of (r, g, b, a)) of an 8-bit RGBA or RGB PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path} is no PNG")
+    offset, idat, header = 8, b"", None
+    while offset < len(data):
+        length, kind = struct.unpack_from(">I4s", data, offset)
+        body = data[offset + 8:offset + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        offset += 12 + length
+    width, height, depth, colour_type, _, _, interlace = header
+    if depth != 8 or colour_type not in (2, 6) or interlace:
+        raise ValueError(f"{path}: only 8-bit RGB(A) without interlacing is read here")
+    channels = 4 if colour_type == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                pred = left if pa <= pb and pa <= pc else (up if pb <= pc else corner)
+                line[i] = (line[i] + pred) & 0xFF
+        rows.append([tuple(line[x * channels:(x + 1) * channels]) + ((255,) if channels == 3 else ())
+                     for x in range(width)])
+        previous = line
+    return width, height, rows
+
+
+def check_menu(test, quiz_check, menu_file, cwd=None):
+    """Runs quiz-check on a menu file; returns {question file: number of
+    questions} after asserting that every subject's file was found."""
+    result = run([quiz_check, "--json", menu_file], cwd=cwd)
+    test.assertEqual(result.returncode, 0, result.stdout)
+    subjects = [s for c in json.loads(result.stdout)[0]["categorieen"] for s in c["onderwerpen"]]
+    test.assertTrue(subjects, "the menu has no subjects")
+    for subject in subjects:
+        test.assertTrue(subject["gevonden"], f"{subject['bestand']} not found from {menu_file}")
+    return {s["bestand"]: s["vragen"] for s in subjects}
+
+
+def desktop_entry(path):
+    entry = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if "=" in line and not line.startswith("#"):
+                key, value = line.rstrip("\n").split("=", 1)
+                entry[key] = value
+    return entry
+
+
+# --- The system layout -------------------------------------------------------
+
+class SysteemInstallatie(unittest.TestCase):
+    """`cmake --install --prefix /usr` into DESTDIR: the Debian package's layout."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="quiz-installatie-")
+        cls.addClassCleanup(shutil.rmtree, cls.tmp)
+        cls.root = os.path.join(cls.tmp, "root")
+        result = run([ARGS.cmake, "--install", ARGS.bouwmap, "--prefix", "/usr"],
+                     env=dict(os.environ, DESTDIR=cls.root))
+        if result.returncode != 0:
+            raise AssertionError(f"cmake --install failed:\n{result.stdout}")
+        cls.usr = os.path.join(cls.root, "usr")
+        cls.program_dir = os.path.join(cls.usr, "lib", "quiz")
+        cls.content_dir = os.path.join(cls.root, "etc", "quiz")
+        cls.programs = ["quiz-check"] + (["quiz"] if ARGS.met_venster else [])
+
+    def test_installs_only_into_the_known_places(self):
+        # Catches files of the portable folder, or stray files, landing in
+        # the system layout.
+        allowed = ("etc/quiz/", "usr/bin/quiz", "usr/lib/quiz/", "usr/share/applications/",
+                   "usr/share/metainfo/", "usr/share/icons/hicolor/", "usr/share/doc/quiz/")
+        for name in files_below(self.root):
+            self.assertTrue(name.startswith(allowed), f"unexpected file {name}")
+
+    def test_launchers_on_path_are_relative_links_to_the_programs(self):
+        for program in self.programs:
+            with self.subTest(program=program):
+                real = os.path.join(self.program_dir, program)
+                self.assertTrue(os.path.isfile(real) and not os.path.islink(real))
+                self.assertTrue(os.access(real, os.X_OK))
+                assert_relative_link(self, os.path.join(self.usr, "bin", program), real)
+
+    def test_program_folder_leads_to_the_sample_content_under_etc(self):
+        for folder in ("DATA", "MENUS"):
+            with self.subTest(folder=folder):
+                assert_relative_link(self, os.path.join(self.program_dir, folder),
+                                     os.path.join(self.content_dir, folder))
+                self.assertFalse(os.path.islink(os.path.join(self.content_dir, folder)))
+                assert_same_tree(self, os.path.join(ARGS.bronmap, folder),
+                                 os.path.join(self.content_dir, folder))
+
+    def test_conffiles_name_every_file_under_etc(self):
+        # dpkg only keeps a teacher's edits to the files the list names.
+        with open(os.path.join(ARGS.bouwmap, "packaging", "debian", "conffiles")) as f:
+            listed = set(f.read().split())
+        under_etc = {"/etc/quiz/" + name for name in files_below(self.content_dir)}
+        self.assertEqual(listed, under_etc)
+
+    def test_quiz_check_through_its_launcher_accepts_the_installed_menu(self):
+        check_menu(self, os.path.join(self.usr, "bin", "quiz-check"),
+                   os.path.join(self.content_dir, "MENUS", "MENUS.TXT"))
+
+    def test_program_through_its_launcher_reads_the_installed_menu(self):
+        if not ARGS.met_venster:
+            self.skipTest("the build has no window program (QUIZ_BUILD_UI is off)")
+        assert_program_reads_menu(self, os.path.join(self.usr, "bin", "quiz"),
+                                  os.path.join(self.content_dir, "MENUS", "MENUS.TXT"))
+
+    def test_desktop_entry_starts_the_launcher_with_the_installed_icon(self):
+        path = os.path.join(self.usr, "share", "applications", APP_ID + ".desktop")
+        entry = desktop_entry(path)
+        self.assertEqual(entry["Name"], "Quiz")
+        self.assertEqual(entry["Type"], "Application")
+        self.assertEqual(entry["Categories"], "Education;Game;KidsGame;")
+        self.assertTrue(os.path.lexists(os.path.join(self.usr, "bin", entry["Exec"].split()[0])),
+                        f"Exec={entry['Exec']} is no installed launcher")
+        for size in ICON_SIZES:
+            self.assertTrue(os.path.isfile(os.path.join(
+                self.usr, "share", "icons", "hicolor", f"{size}x{size}", "apps",
+                entry["Icon"] + ".png")), f"no {size}x{size} icon named {entry['Icon']}")
+        validator = shutil.which("desktop-file-validate")
+        if validator is None:
+            self.skipTest("desktop-file-validate is not installed (scripts/pakketten.sh installs it)")
+        result = run([validator, path])
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertNotIn("error", result.stdout)
+
+    def test_metainfo_describes_the_installed_program(self):
+        path = os.path.join(self.usr, "share", "metainfo", APP_ID + ".metainfo.xml")
+        with open(path, encoding="utf-8") as f:
+            xml = f.read()
+        self.assertIn(f"<id>{APP_ID}</id>", xml)
+        launchable = re.search(r'<launchable type="desktop-id">([^<]+)</launchable>', xml).group(1)
+        self.assertTrue(os.path.isfile(os.path.join(self.usr, "share", "applications", launchable)))
+        self.assertRegex(xml, rf'<release version="{re.escape(ARGS.versie)}" date="\d{{4}}-\d\d-\d\d"')
+        validator = shutil.which("appstreamcli")
+        if validator is None:
+            self.skipTest("appstreamcli is not installed (scripts/pakketten.sh installs it)")
+        result = run([validator, "validate", "--no-net", path])
+        self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_icons_are_the_xpm_scaled_up_pixel_for_pixel(self):
+        source = read_xpm(os.path.join(ARGS.bronmap, "resources", "icoon.xpm"))
+        for size in ICON_SIZES:
+            with self.subTest(size=size):
+                width, height, pixels = read_png(os.path.join(
+                    self.usr, "share", "icons", "hicolor", f"{size}x{size}", "apps", APP_ID + ".png"))
+                self.assertEqual((width, height), (size, size))
+                factor = size // len(source)
+                expected = [[source[y // factor][x // factor] for x in range(size)] for y in range(size)]
+                self.assertTrue(pixels == expected, "the icon is not a pixel-for-pixel enlargement")
+
+
+class AnderPrefix(unittest.TestCase):
+    """With the prefix /usr/local the content goes to /usr/local/etc, not /etc."""
+
+    def test_content_follows_the_prefix(self):
+        with tempfile.TemporaryDirectory(prefix="quiz-installatie-") as root:
+            result = run([ARGS.cmake, "--install", ARGS.bouwmap, "--prefix", "/usr/local"],
+                         env=dict(os.environ, DESTDIR=root))
+            self.assertEqual(result.returncode, 0, result.stdout)
+            self.assertFalse(os.path.exists(os.path.join(root, "etc")))
+            local = os.path.join(root, "usr", "local")
+            assert_relative_link(self, os.path.join(local, "lib", "quiz", "MENUS"),
+                                 os.path.join(local, "etc", "quiz", "MENUS"))
+            self.assertTrue(os.path.isfile(os.path.join(local, "lib", "quiz", "MENUS", "MENUS.TXT")))
+
+
+# --- The packages ----------------------------------------------------------------
+
+class Pakketten(unittest.TestCase):
+    """The .deb and the portable .tar.gz, made by cpack from this build."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="quiz-pakketten-")
+        cls.addClassCleanup(shutil.rmtree, cls.tmp)
+
+    def make(self, generator, pattern):
+        result = run([ARGS.cpack, "-G", generator, "-B", self.tmp,
+                      "--config", os.path.join(ARGS.bouwmap, "CPackConfig.cmake")],
+                     cwd=ARGS.bouwmap)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        made = [n for n in os.listdir(self.tmp) if re.fullmatch(pattern, n)]
+        self.assertEqual(len(made), 1, f"{made} in {os.listdir(self.tmp)}")
+        return os.path.join(self.tmp, made[0])
+
+    def test_debian_package(self):
+        for tool in ("dpkg-deb", "dpkg-shlibdeps", "file"):
+            if shutil.which(tool) is None:
+                self.skipTest(f"{tool} is not installed (scripts/pakketten.sh installs it)")
+        deb = self.make("DEB", r"quiz_.*\.deb")
+
+        fields = run(["dpkg-deb", "--field", deb]).stdout
+        self.assertRegex(fields, r"(?m)^Package: quiz$")
+        self.assertRegex(fields, rf"(?m)^Version: {re.escape(ARGS.versie)}-\d+$")
+        depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
+        # The Qt libraries come from dpkg-shlibdeps; the fonts are named by hand.
+        for package in ("libqt6widgets6", "fonts-liberation"):
+            self.assertIn(package, depends)
+
+        tree = os.path.join(self.tmp, "deb")
+        control = os.path.join(self.tmp, "control")
+        self.assertEqual(run(["dpkg-deb", "-x", deb, tree]).returncode, 0)
+        self.assertEqual(run(["dpkg-deb", "-e", deb, control]).returncode, 0)
+        with open(os.path.join(control, "conffiles")) as f:
+            conffiles = set(f.read().split())
+        self.assertEqual(conffiles, {"/etc/quiz/" + n for n in files_below(os.path.join(tree, "etc", "quiz"))})
+        self.assertEqual(sorted(os.listdir(tree)), ["etc", "usr"])
+
+        assert_relative_link(self, os.path.join(tree, "usr", "lib", "quiz", "DATA"),
+                             os.path.join(tree, "etc", "quiz", "DATA"))
+        check_menu(self, os.path.join(tree, "usr", "bin", "quiz-check"),
+                   os.path.join(tree, "usr", "lib", "quiz", "MENUS", "MENUS.TXT"))
+        if ARGS.met_venster:
+            assert_relative_link(self, os.path.join(tree, "usr", "bin", "quiz"),
+                                 os.path.join(tree, "usr", "lib", "quiz", "quiz"))
+
+    def test_portable_archive(self):
+        archive = self.make("TGZ", r"quiz-.*\.tar\.gz")
+        with tarfile.open(archive) as tar:
+            tops = {m.name.split("/")[0] for m in tar.getmembers()}
+            self.assertEqual(len(tops), 1, f"the archive has more than one folder at its top: {tops}")
+            self.assertFalse([m.name for m in tar.getmembers() if m.issym() or m.islnk()],
+                             "the portable folder holds links")
+            tar.extractall(os.path.join(self.tmp, "tgz"))
+        folder = os.path.join(self.tmp, "tgz", tops.pop())
+        for program in ["quiz-check"] + (["quiz"] if ARGS.met_venster else []):
+            self.assertTrue(os.access(os.path.join(folder, program), os.X_OK), program)
+        for content in ("DATA", "MENUS"):
+            assert_same_tree(self, os.path.join(ARGS.bronmap, content), os.path.join(folder, content))
+
+        # A teacher's own subject beside the samples, checked and played from there.
+        with open(os.path.join(folder, "DATA", "eigen.txt"), "w", encoding="utf-8") as f:
+            for i in range(1, 11):
+                f.write(f"{i + 1};{i + 2};{i + 3};Hoeveel is {i} + 1?\n")
+        with open(os.path.join(folder, "MENUS", "MENUS.TXT"), "a", encoding="utf-8") as f:
+            f.write("\nEigen vragen\nOptellen met 1;eigen\n")
+        found = check_menu(self, os.path.join(folder, "quiz-check"), "MENUS/MENUS.TXT", cwd=folder)
+        self.assertEqual(found.get("eigen.txt"), 10)
+        if ARGS.met_venster:
+            assert_program_reads_menu(self, os.path.join(folder, "quiz"),
+                                      os.path.join(folder, "MENUS", "MENUS.TXT"))
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bouwmap", required=True)
+    parser.add_argument("--bronmap", required=True)
+    parser.add_argument("--versie", required=True)
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--cpack", required=True)
+    parser.add_argument("--met-venster", type=int, choices=(0, 1), required=True)
+    ARGS, rest = parser.parse_known_args()
+    ARGS.bouwmap = os.path.abspath(ARGS.bouwmap)
+    ARGS.bronmap = os.path.abspath(ARGS.bronmap)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
