@@ -8,7 +8,7 @@ set -euo pipefail
 bron=$(cd "$(dirname "$0")/.." && pwd)
 bouwmap=${QUIZ_BENCH_DIR:-$bron/build-bench}
 
-cmake -S "$bron" -B "$bouwmap" -DCMAKE_BUILD_TYPE=Release -DQUIZ_BENCH=ON -DQUIZ_BUILD_TESTS=OFF >/dev/null
+cmake -S "$bron" -B "$bouwmap" -DCMAKE_BUILD_TYPE=Release -DQUIZ_BENCH=ON >/dev/null
 cmake --build "$bouwmap" -j"$(nproc)" --target bench_kern bench_geheugen >/dev/null
 
 bestand="$bouwmap/groot.txt"
