@@ -3,6 +3,7 @@
 #include "core/Algemeen.h"
 #include "core/Bestanden.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quiz {
@@ -27,6 +28,14 @@ void VraagVoorraad::Vul(std::string inhoud, char scheidingsteken,
   auto stuk = [basis](std::string_view v) {
     return Stuk{static_cast<std::uint32_t>(v.data() - basis), static_cast<std::uint32_t>(v.size())};
   };
+  // Room for every line that can be an entry, so that the lists are not
+  // copied while they grow: no more than there are line feeds (plus the
+  // last line) and, as an entry takes at least four bytes with its line
+  // end, no more than a quarter of the bytes. Room that stays unused is
+  // never touched, and given back below when it is most of the lists.
+  const auto regeleinden = static_cast<std::size_t>(std::count(inhoud_.begin(), inhoud_.end(), '\n'));
+  const std::size_t ruimte = std::min(regeleinden + 1, inhoud_.size() / 4 + 1);
+  for (auto* lijst : {&GoedeAntwoorden, &FouteAntwoorden1, &FouteAntwoorden2, &Vragen}) lijst->reserve(ruimte);
   std::vector<std::string_view> velden;
   std::size_t nummer = 0;
   VoorElkeRegel(inhoud_, EindeVraagBestand, [&](std::string_view regel) {
@@ -42,6 +51,9 @@ void VraagVoorraad::Vul(std::string inhoud, char scheidingsteken,
     FouteAntwoorden2.push_back(stuk(velden[2]));
     Vragen.push_back(stuk(velden[3]));
   });
+  if (Vragen.size() < Vragen.capacity() / 2) {
+    for (auto* lijst : {&GoedeAntwoorden, &FouteAntwoorden1, &FouteAntwoorden2, &Vragen}) lijst->shrink_to_fit();
+  }
 }
 
 VraagVoorraad::Stuk VraagVoorraad::Bewaar(std::string_view tekst) {
