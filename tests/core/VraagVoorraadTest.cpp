@@ -1,5 +1,7 @@
 #include "core/VraagVoorraad.h"
 
+#include "VoorraadInhoud.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,20 +14,6 @@ namespace quiz {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Vraag {
-  std::string goed, fout1, fout2, vraag;
-  bool operator==(const Vraag&) const = default;
-};
-
-std::vector<Vraag> Inhoud(const VraagVoorraad& v) {
-  std::vector<Vraag> uit;
-  for (std::size_t i = 0; i < v.Aantal(); ++i) {
-    uit.push_back({std::string(v.GoedAntwoord(i)), std::string(v.FoutAntwoord1(i)),
-                   std::string(v.FoutAntwoord2(i)), std::string(v.Vraag(i))});
-  }
-  return uit;
-}
 
 struct RegelGeval {
   const char* naam;

@@ -9,12 +9,12 @@
 #include "core/VraagVoorraad.h"
 
 #include "NepPlatform.h"
+#include "VoorraadInhoud.h"
 #include "ProgrammaMap.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -32,17 +32,6 @@ namespace fs = std::filesystem;
 
 const std::string GeenVragen = "Geen vragen gevonden";
 const std::string TeWeinig = "Niet genoeg vragen om verder te gaan";
-
-using Vraag = std::array<std::string, 4>;
-
-std::vector<Vraag> Inhoud(const VraagVoorraad& v) {
-  std::vector<Vraag> uit;
-  for (std::size_t i = 0; i < v.Aantal(); ++i) {
-    uit.push_back({std::string(v.GoedAntwoord(i)), std::string(v.FoutAntwoord1(i)),
-                   std::string(v.FoutAntwoord2(i)), std::string(v.Vraag(i))});
-  }
-  return uit;
-}
 
 // What a choice that is passed over must leave as it was.
 struct Stand {
