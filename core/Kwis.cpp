@@ -53,7 +53,7 @@ void Kwis::FormCreate() {
   if (fout) std::rethrow_exception(fout);
 }
 
-void Kwis::FormClose() {}
+void Kwis::FormClose() { StopVoorlezen(); }
 
 void Kwis::MaakMenu() {
   Beeld.MainMenu1.clear();
@@ -225,6 +225,7 @@ void Kwis::ToonVraag() {
       Beeld.Labela.Tekst = fout2, Beeld.Labelb.Tekst = fout1, Beeld.Labelc.Tekst = goed;
       break;
   }
+  LeesVraagVoor();
 }
 
 void Kwis::LabelaClick(Antwoord sender) {
@@ -243,6 +244,7 @@ void Kwis::LabelaClick(Antwoord sender) {
     Beeld.KwisInfoLabel.Tekst += Cr;
     Beeld.KwisInfoLabel.Tekst += "Dit was de laatste vraag. Klik op STOP";
   }
+  LeesOordeelVoor();
 }
 
 void Kwis::BeoordeelAntwoord() {
@@ -304,6 +306,7 @@ void Kwis::ToonStartScherm() {
   // The start screen ends a running animation, so that no leftover tick
   // passes the turn or releases a question.
   Beeld.RupsTimer = false;
+  StopVoorlezen();
 
   Beeld.VraagEnAntwoordPanel.Zichtbaar = false;
   Beeld.ScorePanel.Zichtbaar = false;

@@ -6,6 +6,7 @@
 #include "core/KwisBeeld.h"
 #include "core/Menu.h"
 #include "core/Platform.h"
+#include "core/Toetsen.h"
 #include "core/VraagVoorraad.h"
 
 #include <cstdint>
@@ -107,7 +108,20 @@ class Kwis {
   void ZetRupsenKlaar();
   void RupsTimerTimer();
 
+  // Keys on the quiz screen (core/Toetsen.cpp): runs what the key stands
+  // for; false when the key is not the quiz's and goes its usual way.
+  bool ToetsIngedrukt(Toets toets);
+
+  // Reading aloud (core/Voorlezen.cpp), off when the program starts.
+  bool Voorlezen = false;
+  void ZetVoorlezen(bool aan);  // switching on reads the open question
+  void LeesVraagVoor();         // a question is shown: turn, question, answers
+  void LeesOordeelVoor();       // an answer was given: the verdict
+  void LeesOpnieuw();           // the question once more, and the verdict if given
+  void StopVoorlezen();         // cuts off what is being read
+
  private:
+  void ZegVraag(bool metBeurt);
   void ZetOnderwerpItems(bool enabled);
   AntwoordLabel& Label(Antwoord a);
 

@@ -1,4 +1,5 @@
-// What the game needs from the platform: modal messages and the random draw.
+// What the game needs from the platform: modal messages, the random draw and
+// the voice that reads aloud.
 // The window implements it; tests script it.
 #pragma once
 
@@ -17,6 +18,11 @@ class Platform {
   virtual bool JaNee(std::string_view titel, std::string_view tekst) = 0;
   // A whole number drawn uniformly from 0 to grens - 1. @pre grens > 0
   virtual int Willekeurig(int grens) = 0;
+  // Reading aloud: `Zeg` queues a text (bytes, as the view model holds it)
+  // after what is being said; `StopSpreken` cuts off what is being said and
+  // all that is queued. A platform without speech ignores both.
+  virtual void Zeg(std::string_view /*tekst*/) {}
+  virtual void StopSpreken() {}
 };
 
 // The program's random draw: a standard generator seeded once, from the time

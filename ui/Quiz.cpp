@@ -2,6 +2,7 @@
 
 #include "ui/Besturingen.h"
 #include "ui/Kwisinfo.h"
+#include "ui/Toetsenbord.h"
 #include "ui/VensterPlatform.h"
 
 #include <QAction>
@@ -429,6 +430,16 @@ void TMainForm::VerbindGebeurtenissen() {
   connect(StopDezeRondeBitBtn, &QPushButton::clicked, this,
           [this] { Voer([&] { kwis_->StopDezeRondeBitBtnClick(); }); });
   connect(RupsTimer, &QTimer::timeout, this, [this] { Voer([&] { kwis_->RupsTimerTimer(); }); });
+
+  // Keys of the quiz screen; on the start screen they type.
+  new ToetsFilter(this, [this](Toets toets) {
+    if (!kwis_->KwisBezig) return false;
+    bool genomen = false;
+    Voer([&] { genomen = kwis_->ToetsIngedrukt(toets); });
+    return genomen;
+  });
+  // A click on the question reads it again.
+  connect(Labelvraag, &Tekstlabel::geklikt, this, [this] { Voer([&] { kwis_->LeesOpnieuw(); }); });
 }
 
 template <typename F>

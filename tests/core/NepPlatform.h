@@ -17,6 +17,7 @@ struct NepPlatform : Platform {
   std::deque<bool> JaNeeAntwoorden;  // answers to Yes/No questions; Yes when empty
   std::vector<std::string> Meldingen;  // titles of the messages shown
   std::vector<std::string> Vragen;     // titles of the questions asked
+  std::vector<std::string> Gesproken;  // reading aloud: each text said, and "<stop>" for a cut-off
 
   void Melding(std::string_view titel, std::string_view) override { Meldingen.emplace_back(titel); }
   bool JaNee(std::string_view titel, std::string_view) override {
@@ -26,6 +27,8 @@ struct NepPlatform : Platform {
     JaNeeAntwoorden.pop_front();
     return ja;
   }
+  void Zeg(std::string_view tekst) override { Gesproken.emplace_back(tekst); }
+  void StopSpreken() override { Gesproken.emplace_back("<stop>"); }
   int Willekeurig(int grens) override {
     int r = 0;
     if (!Trekkingen.empty()) {

@@ -1,0 +1,41 @@
+#include "ui/Toetsenbord.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace quiz {
+
+Toets AlsToets(const QKeyEvent& e) {
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return Toets::Anders;
+  switch (e.key()) {
+    case Qt::Key_1: return Toets::Een;
+    case Qt::Key_2: return Toets::Twee;
+    case Qt::Key_3: return Toets::Drie;
+    case Qt::Key_A: return Toets::A;
+    case Qt::Key_B: return Toets::B;
+    case Qt::Key_C: return Toets::C;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Toets::Enter;
+    case Qt::Key_Space: return Toets::Spatie;
+    case Qt::Key_Right: return Toets::PijlRechts;
+    case Qt::Key_R: return Toets::R;
+    default: return Toets::Anders;
+  }
+}
+
+ToetsFilter::ToetsFilter(QWidget* venster, std::function<bool(Toets)> verwerk)
+    : QObject(venster), venster_(venster), verwerk_(std::move(verwerk)) {
+  qApp->installEventFilter(this);
+}
+
+bool ToetsFilter::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !object->isWidgetType()) return false;
+  // Only the window's own widgets: a message box or the Info dialog keeps
+  // its keys.
+  if (static_cast<QWidget*>(object)->window() != venster_) return false;
+  const Toets toets = AlsToets(*static_cast<QKeyEvent*>(event));
+  return toets != Toets::Anders && verwerk_(toets);
+}
+
+}  // namespace quiz

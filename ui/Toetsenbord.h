@@ -1,0 +1,36 @@
+// Keys of the quiz screen: the window's keys are looked at before the
+// focused control gets them, and those that the game takes never reach it
+// (so Enter or Space never press a focused stop button).
+#pragma once
+
+#include "core/Toetsen.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace quiz {
+
+// The game's name for a key; Anders for any key with Ctrl, Alt or Meta.
+Toets AlsToets(const QKeyEvent& e);
+
+class ToetsFilter : public QObject {
+  Q_OBJECT
+
+ public:
+  // Filters the key presses of every widget in `venster`'s window;
+  // `verwerk` returns true when the game took the key.
+  ToetsFilter(QWidget* venster, std::function<bool(Toets)> verwerk);
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  QWidget* venster_;
+  std::function<bool(Toets)> verwerk_;
+};
+
+}  // namespace quiz
