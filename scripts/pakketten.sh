@@ -12,6 +12,9 @@ pakketten=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   dpkg-dev file
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng
+  python3-pyatspi at-spi2-core dbus
 )
 
 ontbrekend=()

@@ -2,6 +2,7 @@
 
 #include "ui/Besturingen.h"
 #include "ui/Kwisinfo.h"
+#include "ui/Spraak.h"
 #include "ui/Toetsenbord.h"
 #include "ui/VensterPlatform.h"
 
@@ -94,7 +95,8 @@ TMainForm::TMainForm(std::string exeNaam, Platform* platform, QWidget* ouder) : 
     platform = eigenPlatform_.get();
   }
   platform_ = platform;
-  kwis_ = std::make_unique<Kwis>(*platform_, std::move(exeNaam));
+  stem_ = std::make_unique<SprekendPlatform>(*platform_);
+  kwis_ = std::make_unique<Kwis>(*stem_, std::move(exeNaam));
 
   MaakBesturingen();
   VulWerkgebied();
@@ -367,6 +369,7 @@ void TMainForm::MaakMenuBalk() {
         }
         break;
       case MenuItem::Soort::Help: {
+        MaakOptiesMenu();
         QMenu* help = MainMenu1->addMenu(MenuTekst(item.Caption));
         help->setObjectName(QStringLiteral("Help"));
         for (const MenuItem& sub : item.Items) {
@@ -460,6 +463,40 @@ void TMainForm::MenuItemClick(std::size_t categorie, std::ptrdiff_t onderwerp) {
         onderwerp < 0 ? categorieItem : categorieItem.Items.at(static_cast<std::size_t>(onderwerp));
     kwis_->MenuItemClick(item);
   });
+}
+
+void TMainForm::MaakOptiesMenu() {
+  QMenu* opties = MainMenu1->addMenu(QStringLiteral("Opties"));
+  opties->setObjectName(QStringLiteral("Opties"));
+  opties->setToolTipsVisible(true);
+  VragenVoorlezenItem = opties->addAction(QStringLiteral("Vragen voorlezen"));
+  VragenVoorlezenItem->setObjectName(QStringLiteral("VragenVoorlezenItem"));
+  VragenVoorlezenItem->setCheckable(true);
+  connect(VragenVoorlezenItem, &QAction::toggled, this, &TMainForm::VragenVoorlezenClick);
+}
+
+void TMainForm::VragenVoorlezenClick(bool aan) {
+  if (aan && !spraak_) {
+    spraak_ = new Spraak(this);
+    connect(spraak_, &Spraak::klaar, this, [this](bool beschikbaar, const QString& reden) {
+      if (beschikbaar) return;
+      // No Dutch voice: the option says why, once, and the quiz goes on
+      // silently.
+      stem_->ZetSpraak(nullptr);
+      {
+        const QSignalBlocker blokkeer(VragenVoorlezenItem);
+        VragenVoorlezenItem->setChecked(false);
+      }
+      VragenVoorlezenItem->setEnabled(false);
+      VragenVoorlezenItem->setToolTip(reden);
+      VragenVoorlezenItem->setStatusTip(reden);
+      Voer([&] { kwis_->ZetVoorlezen(false); });
+      platform_->Melding("Vragen voorlezen", reden.toStdString());
+    });
+    stem_->ZetSpraak(spraak_);
+    spraak_->Start();
+  }
+  Voer([&] { kwis_->ZetVoorlezen(aan); });
 }
 
 void TMainForm::InfoClick() {

@@ -25,6 +25,8 @@ class QTimer;
 namespace quiz {
 
 class KeuzeGroep;
+class Spraak;
+class SprekendPlatform;
 class Paneel;
 class Afbeelding;
 class PlaatjesKnop;
@@ -115,6 +117,12 @@ class TMainForm : public QMainWindow {
   PlaatjesKnop* StopProgrammaBitBtn;
   Afbeelding* GrotImage1b;
 
+  // The Opties menu: reading aloud (off at start; disabled, with the reason
+  // as its tooltip, when the speech service cannot speak Dutch).
+  QAction* VragenVoorlezenItem = nullptr;
+  // The speech engine, created when reading aloud is first switched on.
+  Spraak* SpraakDienst() const { return spraak_; }
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -127,6 +135,8 @@ class TMainForm : public QMainWindow {
   void VulWerkgebied();
   void MenuItemClick(std::size_t categorie, std::ptrdiff_t onderwerp);
   void InfoClick();
+  void MaakOptiesMenu();
+  void VragenVoorlezenClick(bool aan);
 
   // Runs `gebeurtenis` on the game, shows an error that escapes it in a
   // message box, and renders.
@@ -141,6 +151,8 @@ class TMainForm : public QMainWindow {
 
   std::unique_ptr<Platform> eigenPlatform_;
   Platform* platform_;
+  std::unique_ptr<SprekendPlatform> stem_;  // platform_ with the voice
+  Spraak* spraak_ = nullptr;
   std::unique_ptr<Kwis> kwis_;
   QWidget* oppervlak_;  // the window's own surface around MainPanel
   std::vector<MenuActie> menuActies_;

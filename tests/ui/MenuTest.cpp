@@ -69,31 +69,31 @@ class MenuTest : public QObject {
 
  private slots:
   // Categories with subjects are drop-downs, one without is a plain item,
-  // Help comes last with Info; every caption shows exactly as written,
+  // then Opties, and Help comes last with Info; every caption shows exactly as written,
   // an "&" included, and none has a shortcut letter.
   void MenuUitHetMenubestand() {
     GescriptPlatform platform;
     TMainForm form(map.ExeNaam(), &platform);
     const QList<QAction*> balk = form.MainMenu1->actions();
-    QCOMPARE(Teksten(balk), (QStringList{"Rekenen && Taal", "Losse categorie", "Help"}));
+    QCOMPARE(Teksten(balk), (QStringList{"Rekenen && Taal", "Losse categorie", "Opties", "Help"}));
     QVERIFY(balk.at(0)->menu());
     QCOMPARE(Teksten(balk.at(0)->menu()->actions()), (QStringList{"Sommen && zo", "Delen"}));
     QVERIFY(!balk.at(1)->menu());
-    QVERIFY(balk.at(2)->menu());
-    QCOMPARE(Teksten(balk.at(2)->menu()->actions()), QStringList{"Info"});
+    QVERIFY(balk.last()->menu());
+    QCOMPARE(Teksten(balk.last()->menu()->actions()), QStringList{"Info"});
     for (QAction* a : balk + balk.at(0)->menu()->actions()) {
       QVERIFY2(QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(a->text()));
       QVERIFY(a->shortcut().isEmpty());
     }
   }
 
-  // Without a menu file only Help is there.
+  // Without a menu file only Opties and Help are there.
   void ZonderMenubestandAlleenHelp() {
     ProgrammaMap leeg("", {});
     QVERIFY(QFile::remove(leeg.Pad(QStringLiteral("MENUS/MENUS.TXT"))));
     GescriptPlatform platform;
     TMainForm form(leeg.ExeNaam(), &platform);
-    QCOMPARE(Teksten(form.MainMenu1->actions()), QStringList{"Help"});
+    QCOMPARE(Teksten(form.MainMenu1->actions()), (QStringList{"Opties", "Help"}));
     QVERIFY(platform.Meldingen.empty());
   }
 
@@ -125,7 +125,7 @@ class MenuTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QAction* rekenen = form.MainMenu1->actions().at(0);
     QAction* sommen = rekenen->menu()->actions().at(0);
-    QAction* info = form.MainMenu1->actions().at(2)->menu()->actions().at(0);
+    QAction* info = form.MainMenu1->actions().last()->menu()->actions().at(0);
     emit rekenen->menu()->aboutToShow();
     sommen->trigger();
     QTest::keyClicks(form.NaamSpeler1Edit, QStringLiteral("Anna"));
@@ -162,7 +162,7 @@ class MenuTest : public QObject {
     TMainForm form(map.ExeNaam(), &platform);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QAction* info = form.MainMenu1->actions().at(2)->menu()->actions().at(0);
+    QAction* info = form.MainMenu1->actions().last()->menu()->actions().at(0);
     for (int keer = 0; keer < 2; ++keer) {
       DialoogSluiter sluiter;
       bool infoDialoog = false;
