@@ -3,6 +3,7 @@
 #include "ui/Besturingen.h"
 #include "ui/Kwisinfo.h"
 #include "ui/Spraak.h"
+#include "ui/Toegankelijk.h"
 #include "ui/Toetsenbord.h"
 #include "ui/VensterPlatform.h"
 
@@ -122,6 +123,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::MaakBesturingen() {
   LaadBronnen();
+  InstalleerToegankelijkheid();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("ZIVANTO - Quiz"));
   setWindowIcon(QIcon(QStringLiteral(":/icoon.xpm")));
@@ -577,6 +579,8 @@ void TMainForm::Render() {
   // keeps its rhythm.
   if (b.RupsTimer && !RupsTimer->isActive()) RupsTimer->start();
   if (!b.RupsTimer && RupsTimer->isActive()) RupsTimer->stop();
+
+  BenoemBesturingen(*this, *kwis_);
 
   if (b.Sluiten && !sluitGevraagd_) {
     sluitGevraagd_ = true;

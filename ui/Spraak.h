@@ -37,7 +37,7 @@ class Spraak : public QObject {
 
   // Seconds without an answer from the speech service after which it counts
   // as absent.
-  static constexpr int Wachttijd = 10;
+  static constexpr int Wachttijd = 30;
 
  signals:
   // The engine is ready with a Dutch voice, or it cannot speak: `reden` is

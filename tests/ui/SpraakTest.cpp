@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,7 +52,7 @@ class Spraakdienst {
     dienst_.setProcessEnvironment(omgeving);
     dienst_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     dienst_.start(QStringLiteral("speech-dispatcher"),
-                  {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
+                  {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("60"),
                    QStringLiteral("--config-dir"), map.filePath(QStringLiteral("conf")), QStringLiteral("--socket-path"),
                    socket_, QStringLiteral("--pid-file"), map.filePath(QStringLiteral("run/pid"))});
   }
@@ -114,6 +115,8 @@ class SpraakTest : public QObject {
     TMainForm f{map.ExeNaam(), &platform};
     f.show();
 
+    QElapsedTimer klok;
+    klok.start();
     f.VragenVoorlezenItem->setChecked(true);
     Spraak* spraak = f.SpraakDienst();
     QVERIFY(spraak);
@@ -125,7 +128,7 @@ class SpraakTest : public QObject {
     });
     QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, Spraak::Wachttijd * 1000 + 5000);
     QVERIFY2(klaar.at(0).at(0).toBool(), qPrintable(klaar.at(0).at(1).toString()));
-    qInfo("voice: %s", qPrintable(spraak->Stem()));
+    qInfo("voice: %s, ready after %lld ms", qPrintable(spraak->Stem()), klok.elapsed());
     QVERIFY2(spraak->Stem().contains(QStringLiteral("(nl")), qPrintable(spraak->Stem()));
     QVERIFY(f.VragenVoorlezenItem->isEnabled());
 
