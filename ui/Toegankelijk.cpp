@@ -172,11 +172,7 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
       focus->setProperty(EigenBeschrijving, focus->accessibleDescription());
       v.setProperty(OordeelBij, QVariant::fromValue<QObject*>(focus));
     }
-    focus->setAccessibleDescription(oordeel);
-    // Qt 6.4 sends no event for a new description: a screen reader would
-    // not hear the verdict.
-    QAccessibleEvent aankondiging(focus, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&aankondiging);
+    focus->setAccessibleDescription(oordeel);  // Qt tells the screen reader of the change
   }
 }
 
