@@ -620,7 +620,7 @@ bool TMainForm::eventFilter(QObject* object, QEvent* event) {
     auto* knop = qobject_cast<QPushButton*>(object);
     const auto* toets = static_cast<QKeyEvent*>(event);
     if (knop && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter) && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      if (knop->isEnabled() && knop->hasFocus() && !toets->isAutoRepeat()) knop->click();
+      if (knop->isEnabled() && !toets->isAutoRepeat()) knop->click();
       return true;
     }
   }
