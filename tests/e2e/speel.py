@@ -4,7 +4,8 @@
 Starts Xvfb (1024 x 768) on a free display, with --wm also the window
 manager openbox, and the program with the sample content beside it (given
 Qt options on its command line, which it must ignore). Checks that the
-window's outer frame is the work area. Types a name, chooses the first
+window's outer frame is the work area, also (under openbox) after a panel
+has taken the bottom of the screen. Types a name, chooses the first
 subject of the first category through the menu bar, starts the quiz, clicks
 the first answer and waits until the caterpillar has finished. Then it checks
 the screen at places that the layout fixes: MainPanel at (132, 64) of the
@@ -123,12 +124,13 @@ def werkgebied_en_kader(venster):
     return werk, (x - links, y - boven, w + links + rechts, h + boven + onder)
 
 
-def wacht_op_kader(venster):
-    """Waits until the window's outer frame is the work area."""
+def wacht_op_kader(venster, hoogte=None):
+    """Waits until the window's outer frame is the work area (of the given
+    height)."""
     einde = time.monotonic() + WACHTTIJD
     while True:
         werk, kader = werkgebied_en_kader(venster)
-        if kader == werk:
+        if kader == werk and hoogte in (None, werk[3]):
             return
         if time.monotonic() > einde:
             raise Fout("the window's frame %s is not the work area %s" % (kader, werk))
@@ -170,7 +172,21 @@ def aantal_vragen(bestand):
     return sum(1 for r in tekst.splitlines() if not r.startswith("*") and len(velden(r)) == 4)
 
 
-def speel(programma, bewaar):
+def voeg_paneel_toe(venster, omgeving):
+    """Reserves the bottom 30 pixels of the screen for a panel, as a taskbar
+    does, and waits until the window's frame follows the smaller work area."""
+    paneel = subprocess.Popen(["xclock", "-geometry", "%dx30+0+%d" % (BREEDTE, HOOGTE - 30)], env=omgeving,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        klok = voer_uit("xdotool", "search", "--sync", "--class", "XClock").split()[0].decode()
+        voer_uit("xprop", "-id", klok, "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT", "0, 0, 0, 30")
+        wacht_op_kader(venster, HOOGTE - 30)
+    finally:
+        paneel.terminate()
+        paneel.wait()
+
+
+def speel(programma, bewaar, wm=False):
     map_ = os.path.dirname(os.path.realpath(programma))
     n = min(10, aantal_vragen(eerste_onderwerp(map_)))
     if n < 5:
@@ -244,6 +260,9 @@ def speel(programma, bewaar):
         wacht(lambda b: b.pixel(ax + 385, ay + 16) in (LIMOEN, ROOD) and b.pixel(vx + 20, vy + 40) == BLAUW,
               "question %d judged and the next-question button enabled" % vraag)
 
+    if wm:
+        voeg_paneel_toe(venster, dict(os.environ))
+
     # The quiz screen's stop button returns to the start screen, whose stop
     # button ends the program.
     klik(mx + 473 + 160 + 48, my + 1 + 264 + 48)
@@ -295,7 +314,7 @@ def speel_x11(programma, bewaar, wm, werk):
                     raise Fout("openbox did not start")
                 time.sleep(0.1)
         quiz = subprocess.Popen([programma] + QT_OPTIES, env=omgeving, cwd=werk)
-        speel(programma, bewaar)
+        speel(programma, bewaar, wm)
         try:
             code = quiz.wait(timeout=WACHTTIJD)
         except subprocess.TimeoutExpired:
