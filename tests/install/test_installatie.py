@@ -534,7 +534,8 @@ class Pakketten(unittest.TestCase):
         with gzip.open(os.path.join(tree, "usr", "share", "doc", "quiz", "changelog.Debian.gz"),
                        "rt", encoding="utf-8") as f:
             version = re.search(r"(?m)^Version: (.*)$", fields).group(1)
-            self.assertTrue(f.readline().startswith(f"quiz ({version}) "))
+            newest = f.readline()
+            self.assertTrue(newest.startswith(f"quiz ({version}) "), f"{newest!r} for {version}")
         # `man quiz` finds the English page, and the Dutch one for Dutch users.
         for program in os.listdir(os.path.join(tree, "usr", "bin")):
             with self.subTest(program=program):
