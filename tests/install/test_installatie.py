@@ -248,13 +248,16 @@ EXIT_STATUS_WORDS = {
 
 
 def passage(text, keyword):
-    """The paragraph of `text` where `keyword` first appears, and the next one
-    too when that holds the statuses (a list below a heading or a colon)."""
-    start = re.search(keyword, text, re.I).start()
-    paragraphs = text[start:].split("\n\n")
-    if not re.search(r"(?<![\w-])[0-9](?![\w-])", paragraphs[0]) and len(paragraphs) > 1:
-        return paragraphs[0] + "\n\n" + paragraphs[1]
-    return paragraphs[0]
+    """The first passage of `text` that tells exit statuses: from an
+    appearance of `keyword` to the end of its paragraph, or of the next one
+    when the statuses follow there (a list below a heading or a colon)."""
+    for found in re.finditer(keyword, text, re.I):
+        paragraphs = text[found.start():].split("\n\n")
+        for length in (1, 2):
+            candidate = "\n\n".join(paragraphs[:length])
+            if exit_statuses(candidate):
+                return candidate
+    return ""
 
 
 def exit_statuses(text):
