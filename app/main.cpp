@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(aantal, argumenten);
   // Lets the desktop match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("nl.zivanto.Quiz"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("nl.zivanto.quiz"));
   quiz::TMainForm MainForm(quiz::BepaalExeNaam());
   // Asked for maximized, the window's outer frame is the work area under any
   // window manager or Wayland compositor (which alone know the frame and the

@@ -12,7 +12,7 @@ pakketten=(
   openbox weston qt6-wayland
   desktop-file-utils appstream
   clang libclang-rt-14-dev
-  dpkg-dev file
+  dpkg-dev file lintian man-db
 )
 
 ontbrekend=()
