@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -354,8 +354,8 @@ void TMainForm::MaakBesturingen() {
 
   // No button of the window is a default button: Enter and Space press a
   // button only once the player has put the focus on it (see eventFilter).
-  for (QPushButton* knop : {StartKwisButton, static_cast<QPushButton*>(StopProgrammaBitBtn),
-                            static_cast<QPushButton*>(VolgendeVraagBitBtn), static_cast<QPushButton*>(StopDezeRondeBitBtn)}) {
+  QPushButton* knoppen[] = {StartKwisButton, StopProgrammaBitBtn, VolgendeVraagBitBtn, StopDezeRondeBitBtn};
+  for (QPushButton* knop : knoppen) {
     knop->setAutoDefault(false);
     knop->setDefault(false);
     knop->installEventFilter(this);
@@ -619,7 +619,8 @@ bool TMainForm::eventFilter(QObject* object, QEvent* event) {
     // Enter presses the button that has the focus, as Space does.
     auto* knop = qobject_cast<QPushButton*>(object);
     const auto* toets = static_cast<QKeyEvent*>(event);
-    if (knop && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter) && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
+    if (knop && enter && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       if (knop->isEnabled() && !toets->isAutoRepeat()) knop->click();
       return true;
     }

@@ -303,7 +303,9 @@ class SpelTest : public QObject {
     Venster v;
     TMainForm& f = v.form;
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    for (QPushButton* knop : f.findChildren<QPushButton*>()) QVERIFY2(!knop->autoDefault(), qPrintable(knop->objectName()));
+    for (QPushButton* knop : f.findChildren<QPushButton*>()) {
+      QVERIFY2(!knop->autoDefault(), qPrintable(knop->objectName()));
+    }
     QTest::keyClicks(f.NaamSpeler1Edit, QStringLiteral("Anna"));
     v.KiesOnderwerp(0);
     f.activateWindow();
