@@ -88,9 +88,9 @@ REGELS = {
     "Welk getal heeft 7 tientallen en 6 eenheden?": "10 * n0 + n1",
     "Welk getal ligt precies in het midden tussen 40 en 50?": "(n0 + n1) / 2",
     # tafels
-    "Een spin heeft 8 poten. Hoeveel poten hebben 3 spinnen samen?": "n0 * n1",
-    "In een doos zitten 6 eieren. Hoeveel eieren zitten er in 5 dozen?": "n0 * n1",
-    "Een week heeft 7 dagen. Hoeveel dagen zitten er in 4 weken?": "n0 * n1",
+    "Een spin heeft 8 poten. Hoeveel poten hebben 10 spinnen samen?": "n0 * n1",
+    "In een doos zitten 6 eieren. Hoeveel eieren zitten er in 2 dozen?": "n0 * n1",
+    "Een hand heeft 5 vingers. Hoeveel vingers hebben 3 handen samen?": "n0 * n1",
     "Welk getal hoort niet bij de tafel van 3?": "wel: x % n0 != 0",
     "Welk getal hoort bij de tafel van 7?": "wel: x % n0 == 0",
     # hoofdrekenen
