@@ -81,7 +81,7 @@ REGELS = {
     "Sanne heeft 25 euro. Ze koopt een boek van 12 euro. Hoeveel euro houdt ze over?": "n0 - n1",
     "In de klas zitten 13 jongens en 14 meisjes. Hoeveel kinderen zijn dat samen?": "n0 + n1",
     "Lisa heeft 30 stickers. Ze geeft er 8 aan haar vriendin. Hoeveel stickers heeft Lisa nog?": "n0 - n1",
-    "Welk getal is één minder dan 50?": "n0 - 1",
+    "Welk getal is tien minder dan 73?": "n0 - 10",
     "Welk getal komt direct na 59?": "n0 + 1",
     "Welk getal komt direct vóór 70?": "n0 - 1",
     "Hoeveel tientallen zitten er in 80?": "n0 / 10",
