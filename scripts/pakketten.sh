@@ -9,9 +9,10 @@ pakketten=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+  openbox weston qt6-wayland
   desktop-file-utils appstream
   clang libclang-rt-14-dev
-  dpkg-dev file
+  dpkg-dev file lintian man-db
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-espeak-ng
   python3-pyatspi at-spi2-core dbus

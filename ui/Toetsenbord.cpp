@@ -1,5 +1,6 @@
 #include "ui/Toetsenbord.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -30,11 +31,22 @@ ToetsFilter::ToetsFilter(QWidget* venster, std::function<bool(Toets)> verwerk)
 }
 
 bool ToetsFilter::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && qobject_cast<QAbstractButton*>(object)) {
+    // A button that the child chose with Tab; a focus that moved there on its
+    // own (a control hidden or disabled, the window activated) is not.
+    const Qt::FocusReason reden = static_cast<QFocusEvent*>(event)->reason();
+    gekozen_ = reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason ? static_cast<QWidget*>(object) : nullptr;
+    return false;
+  }
   if (event->type() != QEvent::KeyPress || !object->isWidgetType()) return false;
   // Only the window's own widgets: a message box or the Info dialog keeps
   // its keys.
   if (static_cast<QWidget*>(object)->window() != venster_) return false;
   const Toets toets = AlsToets(*static_cast<QKeyEvent*>(event));
+  // A button that the child has put the focus on with Tab keeps its own
+  // Enter and Space, so that a stop button can be pressed from the keyboard.
+  const auto* knop = qobject_cast<QAbstractButton*>(object);
+  if (knop && knop == gekozen_ && knop->hasFocus() && (toets == Toets::Enter || toets == Toets::Spatie)) return false;
   return toets != Toets::Anders && verwerk_(toets);
 }
 

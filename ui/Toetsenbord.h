@@ -1,11 +1,14 @@
 // Keys of the quiz screen: the window's keys are looked at before the
-// focused control gets them, and those that the game takes never reach it
-// (so Enter or Space never press a focused stop button).
+// focused control gets them, and those that the game takes never reach it.
+// Only Enter and Space on a button that the child moved the focus to with
+// Tab stay that button's.
 #pragma once
 
 #include "core/Toetsen.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -31,6 +34,7 @@ class ToetsFilter : public QObject {
  private:
   QWidget* venster_;
   std::function<bool(Toets)> verwerk_;
+  QPointer<QWidget> gekozen_;  // the button focused last with Tab, if it still has the focus
 };
 
 }  // namespace quiz

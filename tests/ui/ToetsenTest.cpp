@@ -1,8 +1,9 @@
 // A round played with the keyboard alone: the name typed, the subject chosen
 // in the menu bar with Alt and the arrows, the start button pressed from the
 // keyboard, every answer given with 1, 2, 3 or A, B, C and every next
-// question with Enter, Space or the right arrow, while the keys never press
-// a stop button that has the focus.
+// question with Enter, Space or the right arrow; the round ends with Tab to
+// the stop button and Space. The arrow and the answer keys never press a
+// focused stop button.
 #include "Hulp.h"
 
 #include "ui/Besturingen.h"
@@ -46,6 +47,9 @@ class ToetsenTest : public QObject {
     QTest::keyClick(uitklap, Qt::Key_Return);
     QTRY_VERIFY(!uitklap->isVisible());
     QVERIFY(f.StartKwisButton->isEnabled());
+    // The offscreen platform leaves the closed menu active.
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
 
     // Tab to the start button and press it with Space.
     while (QApplication::focusWidget() != f.StartKwisButton) {
@@ -53,13 +57,15 @@ class ToetsenTest : public QObject {
     }
     QTest::keyClick(f.StartKwisButton, Qt::Key_Space);
     QTRY_VERIFY(f.VraagEnAntwoordPanel->isVisible());
+    // Where the focus goes now is not the child's choice: Enter and Space
+    // stay the quiz's keys even on a stop button.
+    f.StopDezeRondeBitBtn->setFocus(Qt::OtherFocusReason);
 
     // Every draw is 0: the right answer stands in Labela. The keys go to
-    // whichever control has the focus, the stop button included.
+    // whichever control has the focus.
     const Qt::Key antwoordToetsen[] = {Qt::Key_1, Qt::Key_A, Qt::Key_2, Qt::Key_B, Qt::Key_3,
                                        Qt::Key_C, Qt::Key_1, Qt::Key_2, Qt::Key_A, Qt::Key_3};
     const Qt::Key volgendeToetsen[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Right, Qt::Key_Enter};
-    f.StopDezeRondeBitBtn->setFocus();
     int goed = 0;
     int fout = 0;
     for (int i = 0; i < 10; ++i) {
@@ -88,13 +94,18 @@ class ToetsenTest : public QObject {
     }
     QCOMPARE(f.NogTeDoenPanel->text(), QStringLiteral("0"));
     QVERIFY(f.KwisInfoLabel->text().endsWith(QStringLiteral("Klik op STOP")));
-    // The round is over; Enter and Space on the focused stop button still do
-    // not press it.
-    f.StopDezeRondeBitBtn->setFocus();
-    QTest::keyClick(f.StopDezeRondeBitBtn, Qt::Key_Return);
-    QTest::keyClick(f.StopDezeRondeBitBtn, Qt::Key_Space);
+    // Tab to the stop button (the child's choice), then the keys that are
+    // the quiz's own: none presses it. Space, the button's own key, does.
+    f.StopDezeRondeBitBtn->clearFocus();
+    for (int tab = 0; tab < 12 && QApplication::focusWidget() != f.StopDezeRondeBitBtn; ++tab) {
+      QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), f.StopDezeRondeBitBtn);
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_1, Qt::Key_A, Qt::Key_R}) QTest::keyClick(f.StopDezeRondeBitBtn, k);
     QVERIFY(f.VraagEnAntwoordPanel->isVisible());
     QVERIFY(platform.Vragen.empty());
+    QTest::keyClick(f.StopDezeRondeBitBtn, Qt::Key_Space);
+    QCOMPARE(platform.Vragen.size(), std::size_t{1});  // the further round is offered
   }
 };
 
