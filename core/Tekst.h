@@ -17,4 +17,9 @@ bool IsUtf8(std::string_view bytes);
 // the same number.
 std::string NaarUtf8(std::string_view bytes);
 
+// UTF-8 text with its capitals made small: the ASCII letters and the
+// Latin-1 letters U+00C0..U+00DE (not U+00D7), so that "FRYSLÂN" and
+// "fryslân" compare equal. Everything else is kept.
+std::string KleineLetters(std::string_view utf8);
+
 }  // namespace quiz
