@@ -47,6 +47,9 @@ std::string Regeltekst(std::string_view bytes) {
 // numbers belong to, when that is not the file in the heading.
 void SchrijfMeldingen(std::ostream& uit, std::string_view inspringing, const std::vector<Melding>& meldingen,
                       std::string_view bestand = {}) {
+  for (const Melding& m : meldingen) {
+    if (m.regel == 0 && m.ernst == Ernst::Info) uit << inspringing << m.tekst << '\n';
+  }
   std::size_t vorige = 0;
   for (const Melding& m : meldingen) {
     if (m.regel == 0) continue;
@@ -61,7 +64,7 @@ void SchrijfMeldingen(std::ostream& uit, std::string_view inspringing, const std
     uit << inspringing << "  " << Voorvoegsel(m.ernst) << m.tekst << '\n';
   }
   for (const Melding& m : meldingen) {
-    if (m.regel == 0) uit << inspringing << Voorvoegsel(m.ernst) << m.tekst << '\n';
+    if (m.regel == 0 && m.ernst != Ernst::Info) uit << inspringing << Voorvoegsel(m.ernst) << m.tekst << '\n';
   }
 }
 
@@ -173,16 +176,16 @@ void SchrijfMeldingen(JsonSchrijver& j, const std::vector<Melding>& meldingen, b
   for (const Melding& m : meldingen) {
     if (zonderOvergeslagen && IsOvergeslagen(m)) continue;
     j.BeginObject();
+    j.Sleutel("ernst");
+    j.Tekst(m.ernst == Ernst::Fout ? "fout" : m.ernst == Ernst::LetOp ? "waarschuwing" : "info");
+    j.Sleutel("tekst");
+    j.Tekst(m.tekst);
     j.Sleutel("code");
     j.Tekst(m.code);
     if (m.regel > 0) {
       j.Sleutel("regel");
       j.Getal(m.regel);
     }
-    j.Sleutel("ernst");
-    j.Tekst(m.ernst == Ernst::Fout ? "fout" : m.ernst == Ernst::LetOp ? "waarschuwing" : "info");
-    j.Sleutel("tekst");
-    j.Tekst(m.tekst);
     j.EindObject();
   }
   j.EindLijst();
@@ -277,10 +280,10 @@ void SchrijfJson(std::ostream& uit, const Verslag& v) {
     j.BeginObject();
     j.Sleutel("regel");
     j.Getal(m.regel);
-    j.Sleutel("code");
-    j.Tekst(m.code);
     j.Sleutel("reden");
     j.Tekst(m.tekst);
+    j.Sleutel("code");
+    j.Tekst(m.code);
     j.EindObject();
   }
   j.EindLijst();
