@@ -322,6 +322,139 @@ TEST_F(QuizCheckTest, MenuReportsEverySubjectAndItsQuestionFile) {
   }
 }
 
+struct MenuGeval {
+  const char* naam;
+  std::string menu;
+  std::vector<std::pair<std::string, std::string>> bestanden;  // in DATA: name, content
+  int status;
+  std::vector<std::string> verwacht;
+  std::vector<std::string> nietVerwacht;
+};
+void PrintTo(const MenuGeval& g, std::ostream* os) { *os << g.naam; }
+
+class MenuBestandTest : public QuizCheckTest, public testing::WithParamInterface<MenuGeval> {};
+
+// What a teacher is told about a menu and the question files it names.
+TEST_P(MenuBestandTest, ReportsTheMenuAsTheProgramBuildsIt) {
+  for (const auto& [naam, inhoud] : GetParam().bestanden) Schrijf("DATA/" + naam, inhoud);
+  Schrijf("MENUS/MENUS.TXT", GetParam().menu);
+  const Uitkomst u = Draai({"MENUS/MENUS.TXT"});
+  EXPECT_EQ(u.status, GetParam().status) << u.uit;
+  for (const std::string& s : GetParam().verwacht) EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+  for (const std::string& s : GetParam().nietVerwacht) EXPECT_EQ(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+}
+
+const std::string Kop = "Verkeer\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, MenuBestandTest,
+    testing::Values(
+        MenuGeval{"txt_written_in_the_menu", Kop + "Borden;verkeer.txt\r\n", {{"verkeer.txt", Vragen(10)}}, 1,
+                  {"Onderwerp \"Borden\" (regel 2): verkeer.txt.txt\n      Fout: Dit vragenbestand staat niet in de map "
+                   "DATA; het programma zegt dan \"Dit onderwerp heeft geen vragen\". In het menu staat \".txt\" achter "
+                   "de naam, en het programma zet er zelf nog eens \".txt\" achter. Schrijf in het menu alleen "
+                   "\"verkeer\".\n"},
+                  {}},
+        MenuGeval{"file_saved_without_txt", Kop + "Borden;verkeer\r\n", {{"verkeer", Vragen(10)}}, 1,
+                  {"Fout: Dit vragenbestand staat niet in de map DATA; het programma zegt dan \"Dit onderwerp heeft "
+                   "geen vragen\". In de map DATA staat \"verkeer\" zonder \".txt\" (Windows verbergt dat vaak). Geef "
+                   "het bestand de naam \"verkeer.txt\".\n"},
+                  {}},
+        MenuGeval{"file_saved_with_a_blank_before_txt", Kop + "Borden;verkeer\r\n", {{"verkeer .txt", Vragen(10)}}, 1,
+                  {"In de map DATA staat \"verkeer .txt\", met een spatie voor \".txt\"; haal die spatie weg.\n"},
+                  {}},
+        MenuGeval{"a_name_two_letters_off", Kop + "Borden;verkeersborden\r\n", {{"verkeersbord.txt", Vragen(10)}}, 1,
+                  {"geen vragen\". Bedoelt u verkeersbord.txt?\n"},
+                  {}},
+        MenuGeval{"a_short_name_far_off_gets_no_guess", Kop + "Borden;fiets\r\n", {{"auto.txt", Vragen(10)}}, 1,
+                  {"geen vragen\".\n"},
+                  {"Bedoelt"}},
+        // A menu saved in Windows-1252 names a file that Linux names in UTF-8.
+        MenuGeval{"accented_name_from_a_windows_1252_menu", "Provincies\r\nFriesland;frysl\xE2n\r\n",
+                  {{"fryslân.txt", Vragen(10)}}, 0,
+                  {"Onderwerp \"Friesland\" (regel 2): fryslân.txt, 10 vragen\n      Gevonden als fryslân.txt (het "
+                   "menu is in een andere tekenset opgeslagen; dat geeft niet, maar namen zonder accenten zijn het "
+                   "veiligst).\n",
+                   "in orde."},
+                  {"Fout"}},
+        MenuGeval{"a_name_that_differs_in_an_accent", "Provincies\r\nFriesland;fryslan\r\n",
+                  {{"fryslân.txt", Vragen(10)}}, 1,
+                  {"Bedoelt u fryslân.txt? (De naam verschilt alleen in accenten; namen zonder accenten zijn het "
+                   "veiligst.)\n"},
+                  {}},
+        MenuGeval{"blank_before_the_file_name", Kop + "Borden; verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 1,
+                  {"  Regel 2 van het menu: Borden; verkeer\n    Let op: Er staat een spatie aan het begin of eind van "
+                   "de bestandsnaam \" verkeer\"; het programma zoekt dan \" verkeer.txt\". Haal die spatie weg.\n",
+                   "In het menu staat een spatie aan het begin of eind van de bestandsnaam; haal die weg.\n"},
+                  {}},
+        MenuGeval{"blanks_around_names", "Verkeer \r\n Borden;verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 0,
+                  {"Regel 1 van het menu: Verkeer \n    Let op: Er staat een spatie aan het begin of eind van de "
+                   "categorie \"Verkeer \". Haal die spatie weg.\n",
+                   "Regel 2 van het menu:  Borden;verkeer\n    Let op: Er staat een spatie aan het begin of eind van "
+                   "het onderwerp \" Borden\". Haal die spatie weg.\n"},
+                  {}},
+        MenuGeval{"blank_before_the_star", " * Menu van groep 5\r\n" + Kop + "Borden;verkeer\r\n",
+                  {{"verkeer.txt", Vragen(10)}}, 0,
+                  {"Regel 1 van het menu:  * Menu van groep 5\n    Let op: Voor de * staat een spatie; daardoor is "
+                   "deze regel geen commentaar, maar komt hij in het menu."},
+                  {}},
+        MenuGeval{"a_line_of_blanks", Kop + "Borden;verkeer\r\n   \r\nFietsen;fietsen\r\n",
+                  {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 20)}}, 0,
+                  {"Regel 3 van het menu:    \n    Let op: Deze regel bevat alleen spaties; daardoor komt er een "
+                   "categorie zonder naam in de menubalk, met de onderwerpen die eronder staan. Maak de regel "
+                   "helemaal leeg.\n"},
+                  {}},
+        MenuGeval{"a_category_named_twice", Kop + "Borden;verkeer\r\nverkeer\r\nFietsen;fietsen\r\n",
+                  {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 20)}}, 0,
+                  {"Regel 3 van het menu: verkeer\n    Let op: De categorie \"verkeer\" staat ook op regel 1; in de "
+                   "menubalk staat ze dan twee keer. Zet de onderwerpen onder één categorie.\n"},
+                  {}},
+        MenuGeval{"a_subject_without_a_name", Kop + ";verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 0,
+                  {"Regel 2 van het menu: ;verkeer\n    Let op: Dit onderwerp heeft geen naam: vóór de ; staat niets. "
+                   "Het staat als lege regel in het menu.\n"},
+                  {}},
+        MenuGeval{"the_same_question_in_two_subjects", Kop + "Borden;verkeer\r\nFietsen;fietsen\r\n",
+                  {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 10)}}, 0,
+                  {"    Onderwerp \"Fietsen\" (regel 3): fietsen.txt, 10 vragen\n      Regel 1 van fietsen.txt: "
+                   "goed;fout;onjuist;Vraag 10?\n        Let op: Deze vraag staat ook in het onderwerp \"Borden\" "
+                   "(regel 10 van verkeer.txt).\n"},
+                  {"Regel 2 van fietsen"}},
+        MenuGeval{"one_file_for_two_subjects_is_no_repeat", Kop + "Borden;verkeer\r\nOok borden;verkeer\r\n",
+                  {{"verkeer.txt", Vragen(10)}}, 0, {"in orde."}, {"staat ook"}},
+        MenuGeval{"a_byte_order_mark_is_no_text", "\xEF\xBB\xBF" + Kop + "Borden;verkeer\r\n",
+                  {{"verkeer.txt", "\xEF\xBB\xBF" + Vragen(10)}}, 0,
+                  {"  Categorie \"Verkeer\" (regel 1)\n", "in orde."}, {}}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+#ifdef QUIZ_TEKSTMAAT
+// Texts that the window cannot show whole, measured with its own fonts; the
+// texts just inside each limit pass.
+TEST_F(QuizCheckTest, TextsThatDoNotFitTheWindow) {
+  std::string vraag;
+  for (int i = 0; i < 12; ++i) vraag += "Welk woord hoort hier niet bij in dit rijtje ";
+  Schrijf("DATA/lang.txt", Vragen(10) +
+                               "Een fiets met een bel, een bagagedrager en twee lampen;nee;ja;Wat is veilig?\r\n"
+                               "ja;nee;soms;" + vraag + "?\r\n"
+                               "Een fiets met een bel;nee;ja;Kort genoeg?\r\n");
+  Schrijf("MENUS/MENUS.TXT", "Natuur en geschiedenis\r\nGeschiedenis van Nederland (groep 6-8);lang\r\n"
+                             "Kort\r\nLang;lang\r\n");
+  const Uitkomst u = Draai({"MENUS/MENUS.TXT"});
+  for (const std::string s : {
+           "Let op: Het antwoord \"Een fiets met een bel, een bagagedrager en twee lampen\" (deel 1) is te breed "
+           "voor de antwoordknop; het valt er rechts af. Maak het korter.\n",
+           "Let op: De vraag is te lang: niet alles past in het vraagvak van het scherm. Maak de vraag korter.\n",
+           "  Regel 2 van het menu: Geschiedenis van Nederland (groep 6-8);lang\n    Let op: De titel \"Natuur en "
+           "geschiedenis - Geschiedenis van Nederland (groep 6-8)\" is te breed voor de titelregel boven de vraag "
+           "(400 beeldpunten). Maak de naam van de categorie of het onderwerp korter.\n",
+       }) {
+    EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+  }
+  EXPECT_EQ(u.uit.find("Regel 4 van het menu"), std::string::npos) << u.uit;
+  EXPECT_EQ(u.uit.find("Een fiets met een bel\" (deel 1)"), std::string::npos) << u.uit;
+  EXPECT_EQ(u.status, 0);
+}
+#endif
+
 TEST_F(QuizCheckTest, AMenuWithOnlyWarningsIsUsable) {
   Schrijf("data/Tafels.txt", Vragen(7));
   Schrijf("menus/menus.txt", "Rekenen\nTafels;tafels\nTaal\n");
