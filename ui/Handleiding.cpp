@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -10,6 +12,10 @@
 static void RegistreerHandleiding() { Q_INIT_RESOURCE(handleiding); }
 
 namespace quiz {
+
+namespace {
+constexpr int PlaatjeBreedte = 640;
+}  // namespace
 
 QWidget* MaakHandleiding(QWidget* ouder) {
   static const bool geladen = (RegistreerHandleiding(), true);
@@ -25,6 +31,19 @@ QWidget* MaakHandleiding(QWidget* ouder) {
   tekst->setOpenExternalLinks(true);
   tekst->setSource(QUrl(QStringLiteral("qrc:/handleiding/handleiding-leerkracht.md")),
                    QTextDocument::MarkdownResource);
+  // Screenshots are shown at a width that fits the window, not at their own.
+  QTextCursor cursor(tekst->document());
+  for (QTextBlock blok = tekst->document()->begin(); blok.isValid(); blok = blok.next()) {
+    for (auto it = blok.begin(); !it.atEnd(); ++it) {
+      const QTextFragment stuk = it.fragment();
+      if (!stuk.charFormat().isImageFormat()) continue;
+      QTextImageFormat plaatje = stuk.charFormat().toImageFormat();
+      plaatje.setWidth(PlaatjeBreedte);
+      cursor.setPosition(stuk.position());
+      cursor.setPosition(stuk.position() + stuk.length(), QTextCursor::KeepAnchor);
+      cursor.setCharFormat(plaatje);
+    }
+  }
   auto* indeling = new QVBoxLayout(venster);
   indeling->setContentsMargins(0, 0, 0, 0);
   indeling->addWidget(tekst);
