@@ -89,7 +89,7 @@ TEST(Overeenstemming, QuizCheckCountsWhatTheProgramReads) {
   }
   EXPECT_GT(bestanden, 10u);
   // And the lines that quiz-check has something to say about.
-  for (const std::string inhoud : {
+  for (const std::string& inhoud : {
            std::string(" *g;f;f;v?\r\n   \r\n;;;\r\n;f;f;v?\r\ng;f;f; \r\n"),
            std::string("\xEF\xBB\xBF*kop\r\ng;g;f;v?\r\nv?;g;f;f\r\n g ;f;f;v?;\r\n"),
            std::string("g\0;f;f;v?\n\rg;f;f;v?\x1ag;f;f;w?\r\n", 30),
