@@ -68,19 +68,41 @@ void SchrijfMeldingen(std::ostream& uit, std::string_view inspringing, const std
   }
 }
 
+// The menu's findings about line `regel`, under the category or subject of
+// that line; `getoond` notes them.
+void SchrijfMenuRegel(std::ostream& uit, std::string_view inspringing, const Verslag& v, std::size_t regel,
+                      std::vector<bool>& getoond) {
+  for (std::size_t i = 0; i < v.meldingen.size(); ++i) {
+    const Melding& m = v.meldingen[i];
+    if (m.regel != regel || getoond[i]) continue;
+    uit << inspringing << Voorvoegsel(m.ernst) << m.tekst << '\n';
+    getoond[i] = true;
+  }
+}
+
 void SchrijfMenu(std::ostream& uit, const Verslag& v) {
   uit << "  Vragenbestanden worden gezocht in: " << NaarUtf8(v.dataMap) << '\n';
+  std::vector<bool> getoond(v.meldingen.size(), false);
   for (const CategorieVerslag& c : v.categorieen) {
     uit << "  Categorie " << Naam(c.naam) << " (regel " << c.regel << ')';
     if (c.onderwerpen.empty()) uit << ": geen onderwerpen; staat in de menubalk als los menu-item";
     uit << '\n';
+    SchrijfMenuRegel(uit, "    ", v, c.regel, getoond);
     for (const OnderwerpVerslag& o : c.onderwerpen) {
       uit << "    Onderwerp " << Naam(o.naam) << " (regel " << o.regel << "): " << NaarUtf8(o.bestand);
       if (o.vragen) uit << ", " << Aantal(*o.vragen, "vraag", "vragen");
       uit << '\n';
+      SchrijfMenuRegel(uit, "      ", v, o.regel, getoond);
       SchrijfMeldingen(uit, "      ", o.meldingen, " van " + NaarUtf8(o.bestand));
     }
   }
+  // What belongs to no category or subject: comments that are none, subjects
+  // above the first category, the menu as a whole.
+  std::vector<Melding> rest;
+  for (std::size_t i = 0; i < v.meldingen.size(); ++i) {
+    if (!getoond[i]) rest.push_back(v.meldingen[i]);
+  }
+  SchrijfMeldingen(uit, "  ", rest, " van het menu");
 }
 
 std::string Conclusie(const Telling& t) {
@@ -253,7 +275,7 @@ void SchrijfTekst(std::ostream& uit, const Verslag& v) {
   } else {
     uit << "  " << Aantal(v.vragen.Aantal(), "vraag", "vragen") << '\n';
   }
-  SchrijfMeldingen(uit, "  ", v.meldingen, menu ? " van het menu" : "");
+  if (!menu) SchrijfMeldingen(uit, "  ", v.meldingen);
   uit << "  Conclusie: " << Conclusie(Tel(v)) << '\n';
 }
 

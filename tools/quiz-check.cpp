@@ -41,8 +41,8 @@ waarin het menubestand staat.
 Afsluitcode:
   0  alles is bruikbaar (er kunnen wel waarschuwingen zijn)
   1  er is iets mis:
-     - een bestand bestaat niet, is een map, kan niet gelezen worden of is geen
-       tekstbestand
+     - een bestand bestaat niet, is een map, kan niet gelezen worden of is
+       opgeslagen als UTF-16 ('Unicode')
      - een regel in een vragenbestand wordt overgeslagen en is niet leeg
        (een verkeerd aantal delen)
      - een vragenbestand heeft minder dan 5 vragen
@@ -55,7 +55,7 @@ Afsluitcode:
 Wel gemeld, maar geen fout ("Let op"): minder dan 10 vragen (te weinig voor 2
 spelers), lege delen, een goed antwoord dat ook als fout antwoord staat, de
 vraag op de verkeerde plaats, spaties voor een * of rond een deel of naam,
-dubbele vragen en categorieen, teksten die niet in het venster passen, een
+dubbele vragen en categorieën, teksten die niet in het venster passen, een
 einde-teken midden in een bestand. Ook gemeld: lege regels, een categorie
 zonder onderwerpen, een bestandsnaam met andere hoofdletters.
 )";

@@ -383,34 +383,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "veiligst.)\n"},
                   {}},
         MenuGeval{"blank_before_the_file_name", Kop + "Borden; verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 1,
-                  {"  Regel 2 van het menu: Borden; verkeer\n    Let op: Er staat een spatie aan het begin of eind van "
-                   "de bestandsnaam \" verkeer\"; het programma zoekt dan \" verkeer.txt\". Haal die spatie weg.\n",
+                  {"    Onderwerp \"Borden\" (regel 2):  verkeer.txt\n      Let op: Er staat een spatie aan het begin of "
+                   "eind van de bestandsnaam \" verkeer\"; het programma zoekt dan \" verkeer.txt\". Haal die spatie "
+                   "weg.\n",
                    "In het menu staat een spatie aan het begin of eind van de bestandsnaam; haal die weg.\n"},
                   {}},
         MenuGeval{"blanks_around_names", "Verkeer \r\n Borden;verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 0,
-                  {"Regel 1 van het menu: Verkeer \n    Let op: Er staat een spatie aan het begin of eind van de "
+                  {"  Categorie \"Verkeer \" (regel 1)\n    Let op: Er staat een spatie aan het begin of eind van de "
                    "categorie \"Verkeer \". Haal die spatie weg.\n",
-                   "Regel 2 van het menu:  Borden;verkeer\n    Let op: Er staat een spatie aan het begin of eind van "
-                   "het onderwerp \" Borden\". Haal die spatie weg.\n"},
+                   "    Onderwerp \" Borden\" (regel 2): verkeer.txt, 10 vragen\n      Let op: Er staat een spatie aan het "
+                   "begin of eind van het onderwerp \" Borden\". Haal die spatie weg.\n"},
                   {}},
         MenuGeval{"blank_before_the_star", " * Menu van groep 5\r\n" + Kop + "Borden;verkeer\r\n",
                   {{"verkeer.txt", Vragen(10)}}, 0,
-                  {"Regel 1 van het menu:  * Menu van groep 5\n    Let op: Voor de * staat een spatie; daardoor is "
-                   "deze regel geen commentaar, maar komt hij in het menu."},
+                  {"  Categorie \" * Menu van groep 5\" (regel 1): geen onderwerpen; staat in de menubalk als los "
+                   "menu-item\n    Let op: Voor de * staat een spatie; daardoor is deze regel geen commentaar, maar komt "
+                   "hij in het menu."},
                   {}},
         MenuGeval{"a_line_of_blanks", Kop + "Borden;verkeer\r\n   \r\nFietsen;fietsen\r\n",
                   {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 20)}}, 0,
-                  {"Regel 3 van het menu:    \n    Let op: Deze regel bevat alleen spaties; daardoor komt er een "
+                  {"  Categorie \"   \" (regel 3)\n    Let op: Deze regel bevat alleen spaties; daardoor komt er een "
                    "categorie zonder naam in de menubalk, met de onderwerpen die eronder staan. Maak de regel "
                    "helemaal leeg.\n"},
                   {}},
         MenuGeval{"a_category_named_twice", Kop + "Borden;verkeer\r\nverkeer\r\nFietsen;fietsen\r\n",
                   {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 20)}}, 0,
-                  {"Regel 3 van het menu: verkeer\n    Let op: De categorie \"verkeer\" staat ook op regel 1; in de "
+                  {"  Categorie \"verkeer\" (regel 3)\n    Let op: De categorie \"verkeer\" staat ook op regel 1; in de "
                    "menubalk staat ze dan twee keer. Zet de onderwerpen onder één categorie.\n"},
                   {}},
         MenuGeval{"a_subject_without_a_name", Kop + ";verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 0,
-                  {"Regel 2 van het menu: ;verkeer\n    Let op: Dit onderwerp heeft geen naam: vóór de ; staat niets. "
+                  {"    Onderwerp \"\" (regel 2): verkeer.txt, 10 vragen\n      Let op: Dit onderwerp heeft geen naam: vóór de ; staat niets. "
                    "Het staat als lege regel in het menu.\n"},
                   {}},
         MenuGeval{"the_same_question_in_two_subjects", Kop + "Borden;verkeer\r\nFietsen;fietsen\r\n",
@@ -443,13 +445,13 @@ TEST_F(QuizCheckTest, TextsThatDoNotFitTheWindow) {
            "Let op: Het antwoord \"Een fiets met een bel, een bagagedrager en twee lampen\" (deel 1) is te breed "
            "voor de antwoordknop; het valt er rechts af. Maak het korter.\n",
            "Let op: De vraag is te lang: niet alles past in het vraagvak van het scherm. Maak de vraag korter.\n",
-           "  Regel 2 van het menu: Geschiedenis van Nederland (groep 6-8);lang\n    Let op: De titel \"Natuur en "
-           "geschiedenis - Geschiedenis van Nederland (groep 6-8)\" is te breed voor de titelregel boven de vraag "
+           "    Onderwerp \"Geschiedenis van Nederland (groep 6-8)\" (regel 2): lang.txt, 13 vragen\n"
+           "      Let op: De titel \"Natuur en geschiedenis - Geschiedenis van Nederland (groep 6-8)\" is te breed voor de titelregel boven de vraag "
            "(400 beeldpunten). Maak de naam van de categorie of het onderwerp korter.\n",
        }) {
     EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
   }
-  EXPECT_EQ(u.uit.find("Regel 4 van het menu"), std::string::npos) << u.uit;
+  EXPECT_EQ(u.uit.find("De titel \"Kort - Lang\""), std::string::npos) << u.uit;
   EXPECT_EQ(u.uit.find("Een fiets met een bel\" (deel 1)"), std::string::npos) << u.uit;
   EXPECT_EQ(u.status, 0);
 }
