@@ -43,7 +43,6 @@ using Melding = Bevinding;
 // The stable codes, as written in --json and used by the Vragenmaker.
 namespace code {
 // The file as a whole.
-inline constexpr const char* Utf16 = "utf16";                      // Fout (the file cannot be read)
 inline constexpr const char* EindeTeken = "einde-teken";          // LetOp: byte 26 before the end
 inline constexpr const char* NulTeken = "nul-teken";              // LetOp: NUL in a menu before its end
 inline constexpr const char* TeWeinigVragen = "te-weinig-vragen";  // Fout: below the minimum of 1 player
@@ -67,7 +66,6 @@ inline constexpr const char* OnderwerpBovenCategorie = "onderwerp-boven-categori
 inline constexpr const char* LegeCategorie = "lege-categorienaam";  // LetOp: a line of blanks only
 inline constexpr const char* DubbeleCategorie = "dubbele-categorie";  // LetOp
 inline constexpr const char* OnderwerpZonderNaam = "onderwerp-zonder-naam";  // LetOp
-inline constexpr const char* CategorieZonderOnderwerpen = "categorie-zonder-onderwerpen";  // Info
 inline constexpr const char* TitelTeBreed = "titel-te-breed";     // LetOp: "Categorie - Onderwerp"
 inline constexpr const char* NietGevonden = "niet-gevonden";      // Fout (with hints in the text)
 inline constexpr const char* BuitenData = "buiten-data";          // Fout

@@ -202,9 +202,10 @@ def read_png(path):
 
 
 def check_menu(test, quiz_check, menu_file, cwd=None):
-    """Runs quiz-check on a menu file; returns {question file: number of
-    questions} after asserting that every subject's file was found."""
-    result = run([quiz_check, "--json", menu_file], cwd=cwd)
+    """Runs quiz-check on a menu file (None: on the content beside the real
+    program, as it does without file names); returns {question file: number
+    of questions} after asserting that every subject's file was found."""
+    result = run([quiz_check, "--json"] + ([menu_file] if menu_file else []), cwd=cwd)
     test.assertEqual(result.returncode, 0, result.stdout)
     subjects = [s for c in json.loads(result.stdout)[0]["categorieen"] for s in c["onderwerpen"]]
     test.assertTrue(subjects, "the menu has no subjects")
@@ -480,6 +481,8 @@ class AnderPrefix(unittest.TestCase):
             # programs work from the temporary tree: through their launchers
             # they find the content beside their real files.
             check_menu(self, os.path.join(local, "bin", "quiz-check"), menu)
+            self.assertEqual(check_menu(self, os.path.join(local, "bin", "quiz-check"), None),
+                             check_menu(self, os.path.join(local, "bin", "quiz-check"), menu))
             if ARGS.met_venster:
                 assert_program_reads_menu(self, os.path.join(local, "bin", "quiz"),
                                           os.path.join(local, "etc", "quiz", "MENUS", "MENUS.TXT"))
