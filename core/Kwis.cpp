@@ -172,6 +172,10 @@ void Kwis::StartKwisButtonClick() {
 }
 
 void Kwis::StopDezeRondeBitBtnClick() {
+  // The last answer's caterpillar may still crawl: its remaining ticks would
+  // act on the next round's size behind the question below, releasing the
+  // next question or passing the turn.
+  Beeld.RupsTimer = false;
   if (VragenTeGaan > 0) {
     ToonStartScherm();
     return;

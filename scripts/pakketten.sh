@@ -9,6 +9,7 @@ pakketten=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+  openbox weston qt6-wayland
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   dpkg-dev file lintian man-db

@@ -423,6 +423,26 @@ void KeuzeGroep::ZetItemIndex(int index) {
   }
 }
 
+void KeuzeGroep::paintEvent(QPaintEvent*) {
+  // The face is left to the parent panel. An etched frame, a dark line with a
+  // light one inside it, runs through the middle of the caption's line, and
+  // the caption interrupts it on the panel's colour.
+  QPainter p(this);
+  const QFontMetrics fm(font());
+  const int lijn = fm.height() / 2;
+  const QRect kader(0, lijn, width() - 1, height() - lijn - 1);
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawRect(kader.adjusted(0, 0, -1, -1));
+  p.setPen(palette().color(QPalette::Light));
+  p.drawRect(kader.adjusted(1, 1, 0, 0));
+  if (title().isEmpty()) return;
+  const QRect tekstVak(8, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+  const QWidget* ouder = parentWidget();
+  p.fillRect(tekstVak, (ouder ? ouder : this)->palette().color(QPalette::Window));
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  p.drawText(tekstVak, Qt::AlignCenter | Qt::TextHideMnemonic, title());
+}
+
 void KeuzeGroep::resizeEvent(QResizeEvent* e) {
   QGroupBox::resizeEvent(e);
   // One column: the items share the height under the caption evenly.

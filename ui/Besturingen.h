@@ -173,8 +173,9 @@ class PlaatjesKnop : public QPushButton {
   int marge_;
 };
 
-// A framed group of radio buttons in one column under a caption; the items
-// share the height below the caption evenly.
+// A framed group of radio buttons in one column, its caption drawn in the
+// frame's top line and its face the parent's colour; the items share the
+// height below the caption evenly.
 class KeuzeGroep : public QGroupBox {
   Q_OBJECT
   Q_PROPERTY(QString text READ title WRITE setTitle)
@@ -191,6 +192,7 @@ class KeuzeGroep : public QGroupBox {
   void gekozen(int index);  // the user selected another item
 
  protected:
+  void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
 
  private:

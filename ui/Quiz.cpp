@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -52,7 +55,16 @@ QString MenuTekst(const std::string& caption) {
   return Weergave(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// A control that is hidden or disabled while it holds the keyboard focus
+// would hand it to the next control in the tab order, which may be one that
+// ends the round or the program; the focus is dropped instead.
+void LaatFocusLos(QWidget* w) {
+  QWidget* focus = w->window()->focusWidget();
+  if (focus && (focus == w || w->isAncestorOf(focus))) focus->clearFocus();
+}
+
 void ZetStaat(QWidget* w, const Besturing& b) {
+  if ((!b.Zichtbaar && !w->isHidden()) || (!b.Ingeschakeld && w->isEnabled())) LaatFocusLos(w);
   if (w->isHidden() == b.Zichtbaar) w->setVisible(b.Zichtbaar);
   if (w->isEnabled() != b.Ingeschakeld) w->setEnabled(b.Ingeschakeld);
 }
@@ -76,6 +88,18 @@ void ZetInvoer(QLineEdit* edit, const TekstBesturing& b) {
     edit->setText(tekst);
   }
 }
+
+}  // namespace
+
+int VinkvakBreedte(const QCheckBox* vak) {
+  QStyleOptionButton optie;
+  optie.initFrom(vak);
+  optie.text = vak->text();
+  const QRect inhoud = vak->style()->subElementRect(QStyle::SE_CheckBoxContents, &optie, vak);
+  return inhoud.left() + vak->fontMetrics().horizontalAdvance(vak->text()) + 1;  // + a glyph's overhang
+}
+
+namespace {
 
 std::string AlsBytes(const QString& tekst) { return tekst.toUtf8().toStdString(); }
 
@@ -209,7 +233,6 @@ void TMainForm::MaakBesturingen() {
   StartKwisButton = new QPushButton(QStringLiteral("Beginnen met de quiz"), Panel10);
   StartKwisButton->setObjectName(QStringLiteral("StartKwisButton"));
   StartKwisButton->setGeometry(24, 35, 305, 49);
-  StartKwisButton->setAutoDefault(true);  // Enter presses the focused button
   StopProgrammaBitBtn = new PlaatjesKnop(Panel10, QStringLiteral("StopProgrammaBitBtn"), stop);
   StopProgrammaBitBtn->setGeometry(632, 14, 97, 97);
 
@@ -329,6 +352,24 @@ void TMainForm::MaakBesturingen() {
                          StopDezeRondeBitBtn};
   for (std::size_t i = 1; i < std::size(volgorde); ++i) setTabOrder(volgorde[i - 1], volgorde[i]);
   NaamSpeler2Edit->setEnabled(false);
+
+  // No button of the window is a default button: Enter and Space press a
+  // button only once the player has put the focus on it (see eventFilter).
+  QPushButton* knoppen[] = {StartKwisButton, StopProgrammaBitBtn, VolgendeVraagBitBtn, StopDezeRondeBitBtn};
+  for (QPushButton* knop : knoppen) {
+    knop->setAutoDefault(false);
+    knop->setDefault(false);
+    knop->installEventFilter(this);
+  }
+
+  PasVinkvakAan();
+}
+
+void TMainForm::PasVinkvakAan() {
+  // The check box's caption stays whole whatever size the style gives its
+  // box at the desktop's pixel density, which is known once the window is
+  // on its screen.
+  HerhaalFoutenCheckBox->resize(std::max(361, VinkvakBreedte(HerhaalFoutenCheckBox)), HerhaalFoutenCheckBox->height());
 }
 
 void TMainForm::VulWerkgebied() {
@@ -433,7 +474,16 @@ void TMainForm::VerbindGebeurtenissen() {
           [this] { Voer([&] { kwis_->VolgendeVraagBitBtnClick(); }); });
   connect(StopDezeRondeBitBtn, &QPushButton::clicked, this,
           [this] { Voer([&] { kwis_->StopDezeRondeBitBtnClick(); }); });
-  connect(RupsTimer, &QTimer::timeout, this, [this] { Voer([&] { kwis_->RupsTimerTimer(); }); });
+  connect(RupsTimer, &QTimer::timeout, this, [this] {
+    // The game may stop the animation inside a handler that shows a modal
+    // box; the timer runs on in that box's event loop until the handler has
+    // returned, and its ticks then belong to no animation.
+    if (!kwis_->Beeld.RupsTimer) {
+      RupsTimer->stop();
+      return;
+    }
+    Voer([&] { kwis_->RupsTimerTimer(); });
+  });
 }
 
 template <typename F>
@@ -562,14 +612,33 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 
 void TMainForm::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
+  PasVinkvakAan();
   if (eersteKeerGetoond_) {
     eersteKeerGetoond_ = false;
-    // Once shown, the frame's size is known: fit the frame to the work area.
-    QTimer::singleShot(0, this, [this] { VulWerkgebied(); });
+    // Once shown, the frame's size is known: fit the frame to the work area,
+    // now and whenever the work area changes (a panel added or moved). A
+    // maximized window is fitted by the window manager itself.
+    const auto pasAan = [this] {
+      if (!isMaximized() && !isFullScreen()) VulWerkgebied();
+    };
+    QTimer::singleShot(0, this, pasAan);
+    if (QScreen* scherm = QGuiApplication::primaryScreen()) {
+      connect(scherm, &QScreen::availableGeometryChanged, this, pasAan);
+    }
   }
 }
 
 bool TMainForm::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    // Enter presses the button that has the focus, as Space does.
+    auto* knop = qobject_cast<QPushButton*>(object);
+    const auto* toets = static_cast<QKeyEvent*>(event);
+    const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
+    if (knop && enter && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (knop->isEnabled() && !toets->isAutoRepeat()) knop->click();
+      return true;
+    }
+  }
   if (event->type() == QEvent::MouseMove) {
     auto* w = qobject_cast<QWidget*>(object);
     const bool antwoordRand = object == Panellaba || object == Panellabb || object == Panellabc;

@@ -37,6 +37,10 @@ class Tekstlabel;
 // place does not go below 0.
 QPoint MainPanelPlaats(QSize scherm);
 
+// The width at which a check box shows its whole caption beside its box,
+// whose size the style takes from the desktop's pixel density.
+int VinkvakBreedte(const QCheckBox* vak);
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -126,6 +130,7 @@ class TMainForm : public QMainWindow {
   void MaakMenuBalk();
   void VerbindGebeurtenissen();
   void VulWerkgebied();
+  void PasVinkvakAan();
   void MenuItemClick(std::size_t categorie, std::ptrdiff_t onderwerp);
   void InfoClick();
   void HandleidingClick();

@@ -2,6 +2,10 @@
 
 #include "core/Tekst.h"
 
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,11 +18,57 @@ QString Weergave(std::string_view bytes) {
   return tekst;
 }
 
+int TitelBreedte(const QString& titel, const QFont& font) {
+  QFont vet = font;
+  vet.setBold(true);
+  if (vet.pointSizeF() > 0) {
+    vet.setPointSizeF(vet.pointSizeF() * 1.25);
+  } else {
+    vet.setPixelSize(vet.pixelSize() * 5 / 4);
+  }
+  // Room for the title bar's icon and its three buttons on either side.
+  return QFontMetrics(vet).horizontalAdvance(titel) + 4 * QFontMetrics(vet).height() + 40;
+}
+
 namespace {
+
+// A message box whose buttons alone answer it when it asks Yes or No:
+// Escape and the title bar's close box do nothing then.
+class Berichtvenster : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (MoetKiezen() && e->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (MoetKiezen()) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+
+ private:
+  bool MoetKiezen() const { return button(QMessageBox::No) != nullptr; }
+};
+
+// Makes `box` at least as wide as a window manager needs to show `titel`
+// whole in a bold title bar beside its buttons; the box itself only allows
+// for the title in the application's font.
+void RuimteVoorTitel(QMessageBox& box, const QString& titel) {
+  auto* rooster = qobject_cast<QGridLayout*>(box.layout());
+  if (!rooster) return;
+  rooster->addItem(new QSpacerItem(TitelBreedte(titel, box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                   rooster->rowCount(), 0, 1, rooster->columnCount());
+}
 
 int ToonVraag(QWidget* venster, std::string_view titel, std::string_view tekst, QMessageBox::StandardButtons knoppen,
               QMessageBox::StandardButton standaard) {
-  QMessageBox box(QMessageBox::NoIcon, Weergave(titel), Weergave(tekst), knoppen, venster);
+  Berichtvenster box(QMessageBox::NoIcon, Weergave(titel), Weergave(tekst), knoppen, venster);
+  RuimteVoorTitel(box, box.windowTitle());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(standaard);
   // The buttons speak Dutch, as the rest of the program does.

@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+class QFont;
 class QWidget;
 
 namespace quiz {
@@ -15,6 +16,11 @@ namespace quiz {
 // A text of core (UTF-8 or Windows-1252 bytes) as the window shows it; a
 // carriage return, alone or before a line feed, starts a new line.
 QString Weergave(std::string_view bytes);
+
+// The width a message box needs so that a window manager shows `titel`
+// whole in its title bar, beside the bar's icon and buttons; `font` is the
+// box's own font, the bar's is taken as a bold one a quarter larger.
+int TitelBreedte(const QString& titel, const QFont& font);
 
 class VensterPlatform : public Platform {
  public:

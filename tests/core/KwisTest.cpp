@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder with a menu and question files of 25, 11, 7, 5 and 0
+// A program folder with a menu and question files of 25, 11, 7, 5, 0 and 10
 // entries; entry i of a file reads "G<i>;F1<i>;F2<i>;V<i>".
 class KwisTest : public testing::Test {
  protected:
@@ -21,10 +21,10 @@ class KwisTest : public testing::Test {
     map_ = fs::temp_directory_path() / ("kwis-" + std::to_string(::getpid()));
     fs::create_directories(map_ / "DATA");
     fs::create_directories(map_ / "MENUS");
-    for (int n : {25, 11, 7, 5, 0}) Vragen("v" + std::to_string(n), n);
+    for (int n : {25, 11, 7, 5, 0, 10}) Vragen("v" + std::to_string(n), n);
     std::ofstream(map_ / "MENUS" / "MENUS.TXT", std::ios::binary)
         << "* Toetsmenu\r\nRekenen\r\nVijfentwintig;v25\r\nElf;v11\r\nZeven;v7\r\nVijf;v5\r\n"
-           "Leeg;v0\r\nOntbreekt;bestaatniet\r\nTaal\r\n";
+           "Leeg;v0\r\nOntbreekt;bestaatniet\r\nTien;v10\r\nTaal\r\n";
     kwis_.FormCreate();
   }
   void TearDown() override { fs::remove_all(map_); }
@@ -94,7 +94,7 @@ TEST_F(KwisTest, StartsOnTheStartScreenWithTheMenuAndOnePlayer) {
   ASSERT_EQ(b().MainMenu1.size(), 3u);
   EXPECT_EQ(b().MainMenu1[0].Caption, "Rekenen");
   EXPECT_EQ(b().MainMenu1[0].Tag, 99);
-  EXPECT_EQ(b().MainMenu1[0].Items.size(), 6u);
+  EXPECT_EQ(b().MainMenu1[0].Items.size(), 7u);
   EXPECT_EQ(b().MainMenu1[0].Items[0].Hint, "v25");
   EXPECT_TRUE(b().MainMenu1[1].Items.empty());
   EXPECT_EQ(b().MainMenu1[2].Caption, "Help");
@@ -454,6 +454,175 @@ TEST_F(KwisTest, TheStopProgramButtonAsksTheWindowToClose) {
   EXPECT_TRUE(b().Sluiten);
 }
 
+// A one-player round after a two-player one: the second row of the score
+// table is emptied and the second track hidden.
+TEST_F(KwisTest, AOnePlayerRoundEmptiesTheSecondPlayersRow) {
+  Spelers("Ada", "Bob");
+  KiesOnderwerp(0);
+  k().StartKwisButtonClick();
+  Beantwoord(true);
+  k().VolgendeVraagBitBtnClick();
+  Beantwoord(false);
+  ASSERT_EQ(b().AantalFoutSpeler2Panel.Tekst, "1");
+  k().StopDezeRondeBitBtnClick();
+  k().Beeld.AantalSpelersRadioGroup = 0;
+  k().AantalSpelersRadioGroupClick();
+  KiesOnderwerp(0);
+  k().StartKwisButtonClick();
+  ASSERT_TRUE(k().KwisBezig);
+  EXPECT_EQ(b().NaamSpeler2Panel.Tekst, "");
+  EXPECT_EQ(b().AantalGoedSpeler2Panel.Tekst, "");
+  EXPECT_EQ(b().AantalFoutSpeler2Panel.Tekst, "");
+  EXPECT_FALSE(b().GrotPanel2.Zichtbaar);
+  EXPECT_EQ(b().KwisInfoLabel.Tekst, "");
+}
+
+// Choosing a subject reports too few questions only below the minimum.
+struct MinimumGeval {
+  const char* naam;
+  int spelers;
+  int onderwerp;
+  bool melding;
+};
+void PrintTo(const MinimumGeval& g, std::ostream* os) { *os << g.naam; }
+
+class KeuzeMinimumTest : public KwisTest, public testing::WithParamInterface<MinimumGeval> {};
+
+TEST_P(KeuzeMinimumTest, ReportsTooFewOnlyBelowTheMinimum) {
+  const MinimumGeval& g = GetParam();
+  Spelers("Ada", g.spelers == 2 ? "Bob" : "");
+  KiesOnderwerp(g.onderwerp);
+  EXPECT_EQ(platform_.Meldingen.size(), g.melding ? 1u : 0u);
+  EXPECT_EQ(b().StartKwisButton.Ingeschakeld, !g.melding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, KeuzeMinimumTest,
+                         testing::Values(MinimumGeval{"five_for_one", 1, 3, false},
+                                         MinimumGeval{"ten_for_two", 2, 6, false},
+                                         MinimumGeval{"seven_for_two", 2, 2, true},
+                                         MinimumGeval{"none_for_one", 1, 4, true}),
+                         [](const auto& p) { return std::string(p.param.naam); });
+
+// After a round, the stop button offers a further round exactly when what
+// the store holds gives at least the minimum; wrong answers stay in the
+// store (the repeat box is ticked) and so set what is left.
+struct VerderGeval {
+  const char* naam;
+  int spelers;
+  int onderwerp;
+  int fout;          // wrong answers given in the first round
+  int volgendeRonde;  // answers of the further round; 0: none offered
+};
+void PrintTo(const VerderGeval& g, std::ostream* os) { *os << g.naam; }
+
+class VerderTest : public KwisTest, public testing::WithParamInterface<VerderGeval> {};
+
+TEST_P(VerderTest, OffersAFurtherRoundFromTheMinimumOn) {
+  const VerderGeval& g = GetParam();
+  Spelers("Ada", g.spelers == 2 ? "Bob" : "");
+  KiesOnderwerp(g.onderwerp);
+  k().StartKwisButtonClick();
+  const int ronde = k().VragenTeGaan;
+  for (int i = 0; i < ronde; ++i) {
+    Beantwoord(i >= g.fout);
+    if (i + 1 < ronde) k().VolgendeVraagBitBtnClick();
+  }
+  k().StopDezeRondeBitBtnClick();
+  if (g.volgendeRonde == 0) {
+    EXPECT_TRUE(platform_.Vragen.empty());
+    EXPECT_TRUE(b().StartPanel.Zichtbaar);
+    return;
+  }
+  EXPECT_EQ(platform_.Vragen.size(), 1u);
+  EXPECT_TRUE(k().KwisBezig);
+  EXPECT_EQ(k().VragenTeGaan, g.volgendeRonde);
+  EXPECT_EQ(b().AantalVragenPanel.Tekst, std::to_string(g.volgendeRonde / g.spelers));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, VerderTest,
+    testing::Values(VerderGeval{"one_player_five_left", 1, 1, 4, 5},   // 11 - 6 right
+                    VerderGeval{"one_player_four_left", 1, 1, 3, 0},   // 11 - 7 right
+                    VerderGeval{"two_players_ten_left", 2, 0, 5, 10},  // 25 - 15 right
+                    VerderGeval{"two_players_eleven_left", 2, 0, 6, 10},
+                    VerderGeval{"two_players_nine_left", 2, 0, 4, 0}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+// Showing a question: the draw of the entry covers the whole store, the last
+// entry included, and the draw of the arrangement covers 0, 1 and 2, each
+// giving its own order of the answers.
+struct SchikkingGeval {
+  int r;
+  const char *a, *b, *c;
+};
+void PrintTo(const SchikkingGeval& g, std::ostream* os) { *os << "r = " << g.r; }
+
+class SchikkingTest : public KwisTest, public testing::WithParamInterface<SchikkingGeval> {};
+
+TEST_P(SchikkingTest, DrawsFromTheWholeStoreAndArrangesTheAnswers) {
+  const SchikkingGeval& g = GetParam();
+  Spelers("Ada");
+  KiesOnderwerp(2);  // 7 entries
+  platform_.Grenzen.clear();
+  platform_.Trekkingen = {6, g.r};
+  k().StartKwisButtonClick();
+  EXPECT_EQ(platform_.Grenzen, (std::vector<int>{7, 3}));
+  EXPECT_EQ(b().Labelvraag.Tekst, "V6");
+  EXPECT_EQ(b().Labela.Tekst, g.a);
+  EXPECT_EQ(b().Labelb.Tekst, g.b);
+  EXPECT_EQ(b().Labelc.Tekst, g.c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, SchikkingTest,
+                         testing::Values(SchikkingGeval{0, "G6", "F16", "F26"}, SchikkingGeval{1, "F16", "G6", "F26"},
+                                         SchikkingGeval{2, "F26", "F16", "G6"}));
+
+// Judging compares byte for byte: wrong answers that differ from the right
+// one only in case are wrong.
+TEST(Beoordeling, CaseCounts) {
+  NepPlatform platform;
+  Kwis kwis(platform, "/nergens/quiz");
+  kwis.Voorraad.VoegToe("Parijs", "parijs", "PARIJS", "Hoofdstad van Frankrijk?");
+  kwis.VragenTeGaan = 1;
+  for (Kwis::Antwoord geklikt : {Kwis::Labelb, Kwis::Labelc, Kwis::Labela}) {
+    SCOPED_TRACE(geklikt);
+    kwis.StartRonde();
+    kwis.ToonKwisScherm();
+    kwis.KiesVraag();
+    kwis.ToonVraag();
+    kwis.LabelaClick(geklikt);
+    const bool goed = geklikt == Kwis::Labela;
+    EXPECT_EQ(kwis.Beeld.KwisInfoLabel.Tekst.rfind(goed ? "Goed" : "Niet goed, het moest zijn: Parijs", 0), 0u);
+    EXPECT_EQ(goed ? kwis.Beeld.Labela.Achtergrond : kwis.Beeld.Labelb.Achtergrond,
+              goed ? Kleur::Limoen : geklikt == Kwis::Labelb ? Kleur::Rood : Kleur::Geel);
+    EXPECT_EQ(kwis.AantalGoed1, goed ? 1 : 0);
+    EXPECT_EQ(kwis.AantalFout1, goed ? 0 : 1);
+    EXPECT_EQ(kwis.Voorraad.Aantal(), goed ? 0u : 1u);  // the repeat box keeps a wrong one
+    kwis.VragenTeGaan = 1;
+  }
+}
+
+// Stop after the last answer while its caterpillar still crawls: the
+// animation ends before the question about a further round is asked, so no
+// tick can release the next question or pass the turn behind it.
+TEST_F(KwisTest, StopEndsTheAnimationBeforeAskingForAFurtherRound) {
+  Spelers("Ada", "Bob");
+  KiesOnderwerp(0);
+  k().StartKwisButtonClick();
+  for (int i = 0; i < 19; ++i) {
+    Beantwoord(i % 2 == 0);
+    k().VolgendeVraagBitBtnClick();
+  }
+  k().LabelaClick(Kwis::Labela);  // the last answer; its animation runs
+  ASSERT_TRUE(b().RupsTimer);
+  // 25 entries, 10 answered right: 15 left, a further round of 14.
+  bool timerTijdensVraag = true;
+  platform_.BijJaNee = [&] { timerTijdensVraag = b().RupsTimer; };
+  k().StopDezeRondeBitBtnClick();
+  ASSERT_EQ(platform_.Vragen.size(), 1u);
+  EXPECT_FALSE(timerTijdensVraag);
+}
+
 // ---------------------------------------------------------------- tables
 
 struct StartKnopGeval {
@@ -484,10 +653,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StartKnopGeval{"no_subject", 1, "Ada", "", -1, false},
                     StartKnopGeval{"no_name", 1, "", "", 0, false},
                     StartKnopGeval{"blank_name_counts", 1, " ", "", 0, true},
-                    StartKnopGeval{"second_name_ignored_for_one", 1, "Ada", "", 0, true},
                     StartKnopGeval{"two_without_second_name", 2, "Ada", "", 0, false},
                     StartKnopGeval{"all_set_two", 2, "Ada", "Bob", 0, true},
                     StartKnopGeval{"exactly_the_minimum_one", 1, "Ada", "", 3, true},
+                    StartKnopGeval{"exactly_the_minimum_two", 2, "Ada", "Bob", 6, true},
                     StartKnopGeval{"seven_too_few_for_two", 2, "Ada", "Bob", 2, false},
                     StartKnopGeval{"eleven_enough_for_two", 2, "Ada", "Bob", 1, true},
                     StartKnopGeval{"missing_file", 1, "Ada", "", 5, false}),

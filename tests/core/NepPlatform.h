@@ -1,5 +1,5 @@
 // A scripted platform: random draws and Yes/No answers come from queues, and
-// every message is recorded.
+// every message, question and bound of a draw is recorded.
 #pragma once
 
 #include "core/Platform.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,20 @@ struct NepPlatform : Platform {
   std::deque<bool> JaNeeAntwoorden;  // answers to Yes/No questions; Yes when empty
   std::vector<std::string> Meldingen;  // titles of the messages shown
   std::vector<std::string> Vragen;     // titles of the questions asked
+  std::vector<int> Grenzen;            // the bound of every draw, in order
+  std::function<void()> BijJaNee;      // runs while a Yes/No question is open
 
   void Melding(std::string_view titel, std::string_view) override { Meldingen.emplace_back(titel); }
   bool JaNee(std::string_view titel, std::string_view) override {
     Vragen.emplace_back(titel);
+    if (BijJaNee) BijJaNee();
     if (JaNeeAntwoorden.empty()) return true;
     const bool ja = JaNeeAntwoorden.front();
     JaNeeAntwoorden.pop_front();
     return ja;
   }
   int Willekeurig(int grens) override {
+    Grenzen.push_back(grens);
     int r = 0;
     if (!Trekkingen.empty()) {
       r = Trekkingen.front();

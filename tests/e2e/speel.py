@@ -1,16 +1,26 @@
 #!/usr/bin/env python3
 """Plays the real program under Xvfb with real X events.
 
-Starts Xvfb (1024 x 768) on a free display and the program with the sample
-content beside it, types a name, chooses the first subject of the first
-category through the menu bar, starts the quiz, clicks the first answer and
-waits until the caterpillar has finished. Then it checks the screen at places
-that the layout fixes: MainPanel at (132, 64) of the client area, the clicked
-answer lime or red, the teal track, the yellow caterpillar where the verdict
-puts it, the green hill. Finally the two stop buttons end the program.
+Starts Xvfb (1024 x 768) on a free display, with --wm also the window
+manager openbox, and the program with the sample content beside it (given
+Qt options on its command line, which it must ignore). Checks that the
+window's outer frame is the work area, also (under openbox) after a panel
+has taken the bottom of the screen. Types a name, chooses the first
+subject of the first category through the menu bar, starts the quiz, clicks
+the first answer and waits until the caterpillar has finished. Then it checks
+the screen at places that the layout fixes: MainPanel at (132, 64) of the
+client area, the clicked answer lime or red, the teal track, the yellow
+caterpillar where the verdict puts it, the green hill. Two more questions
+follow, each with Return and Space pressed after the next-question click;
+the round must go on. Finally the two stop buttons end the program.
 
-Usage: speel.py PROGRAM [SCREENSHOT.png]. Exits 77 (skipped) when a tool is
-missing.
+With --weston the program runs under weston's headless backend with its
+desktop shell (a panel at the top), as a Wayland client; the check is that
+the window stands in the area under the panel, bottom edge included, with
+MainPanel where the layout puts it.
+
+Usage: speel.py PROGRAM [--wm | --weston] [SCREENSHOT.png]. Exits 77
+(skipped) when a tool is missing.
 """
 
 import os
@@ -84,6 +94,49 @@ def wacht(voorwaarde, omschrijving):
         time.sleep(0.1)
 
 
+def klantvlak(venster):
+    """The client area's place on the screen and its size (xdotool counts a
+    window manager's frame twice)."""
+    info = voer_uit("xwininfo", "-id", venster).decode()
+
+    def veld(naam):
+        return int(next(r for r in info.splitlines() if r.strip().startswith(naam)).split(":")[1])
+
+    return veld("Absolute upper-left X"), veld("Absolute upper-left Y"), veld("Width"), veld("Height")
+
+
+def werkgebied_en_kader(venster):
+    """The work area (x, y, w, h) and the window's outer frame, from the
+    client's place and size and the frame extents the window manager sets."""
+    x, y, w, h = klantvlak(venster)
+
+    def getallen(*opdracht):
+        uit = subprocess.run(opdracht, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                             timeout=WACHTTIJD).stdout.decode()
+        if "=" not in uit:
+            return None
+        return [int(g) for g in uit.split("=", 1)[1].replace(",", " ").split()]
+
+    rand = getallen("xprop", "-id", venster, "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+    werk = getallen("xprop", "-root", "_NET_WORKAREA")
+    werk = tuple(werk[:4]) if werk else (0, 0, BREEDTE, HOOGTE)
+    links, rechts, boven, onder = rand
+    return werk, (x - links, y - boven, w + links + rechts, h + boven + onder)
+
+
+def wacht_op_kader(venster, hoogte=None):
+    """Waits until the window's outer frame is the work area (of the given
+    height)."""
+    einde = time.monotonic() + WACHTTIJD
+    while True:
+        werk, kader = werkgebied_en_kader(venster)
+        if kader == werk and hoogte in (None, werk[3]):
+            return
+        if time.monotonic() > einde:
+            raise Fout("the window's frame %s is not the work area %s" % (kader, werk))
+        time.sleep(0.1)
+
+
 def klik(x, y):
     voer_uit("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
 
@@ -119,7 +172,21 @@ def aantal_vragen(bestand):
     return sum(1 for r in tekst.splitlines() if not r.startswith("*") and len(velden(r)) == 4)
 
 
-def speel(programma, bewaar):
+def voeg_paneel_toe(venster, omgeving):
+    """Reserves the bottom 30 pixels of the screen for a panel, as a taskbar
+    does, and waits until the window's frame follows the smaller work area."""
+    paneel = subprocess.Popen(["xclock", "-geometry", "%dx30+0+%d" % (BREEDTE, HOOGTE - 30)], env=omgeving,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        klok = voer_uit("xdotool", "search", "--sync", "--class", "XClock").split()[0].decode()
+        voer_uit("xprop", "-id", klok, "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT", "0, 0, 0, 30")
+        wacht_op_kader(venster, HOOGTE - 30)
+    finally:
+        paneel.terminate()
+        paneel.wait()
+
+
+def speel(programma, bewaar, wm=False):
     map_ = os.path.dirname(os.path.realpath(programma))
     n = min(10, aantal_vragen(eerste_onderwerp(map_)))
     if n < 5:
@@ -127,11 +194,8 @@ def speel(programma, bewaar):
     stap = round(436 / n)  # a half to the even neighbour, as the game rounds
 
     venster = voer_uit("xdotool", "search", "--sync", "--name", "^ZIVANTO - Quiz$").split()[0].decode()
-    geometrie = dict(
-        regel.split("=")
-        for regel in voer_uit("xdotool", "getwindowgeometry", "--shell", venster).decode().split()
-    )
-    wx, wy = int(geometrie["X"]), int(geometrie["Y"])
+    wacht_op_kader(venster)
+    wx, wy, _, _ = klantvlak(venster)
 
     # The client area starts under the menu bar, where the silver begins.
     beeld = wacht(lambda b: b.pixel(wx + 2, wy + 200) == ZILVER, "the window's silver surface")
@@ -183,63 +247,184 @@ def speel(programma, bewaar):
     if bewaar:
         voer_uit("convert", "xwd:-", bewaar, invoer=voer_uit("xwd", "-root", "-silent"))
 
+    # Two more questions. The next-question button is disabled by its own
+    # click while it has the focus; Return and Space after it must not end
+    # the round, so the next answer is still taken and judged.
+    for vraag in (2, 3):
+        klik(vx + 40, vy + 40)
+        voer_uit("xdotool", "key", "--delay", "50", "Return", "space", "KP_Enter")
+        wacht(lambda b: b.pixel(ax + 385, ay + 16) == GEEL, "question %d, its first answer yellow" % vraag)
+        if vraag == 3:
+            break
+        klik(ax + 195, ay + 16)
+        wacht(lambda b: b.pixel(ax + 385, ay + 16) in (LIMOEN, ROOD) and b.pixel(vx + 20, vy + 40) == BLAUW,
+              "question %d judged and the next-question button enabled" % vraag)
+
+    if wm:
+        voeg_paneel_toe(venster, dict(os.environ))
+
     # The quiz screen's stop button returns to the start screen, whose stop
     # button ends the program.
     klik(mx + 473 + 160 + 48, my + 1 + 264 + 48)
-    wacht(lambda b: b.pixel(ax + 385, ay + 16) != kleur, "the start screen")
+    wacht(lambda b: b.pixel(ax + 385, ay + 16) != GEEL, "the start screen")
     klik(mx + 2 + 632 + 48, my + 411 + 14 + 48)
 
 
+def stop(*processen):
+    for proces in processen:
+        if proces and proces.poll() is None:
+            proces.terminate()
+            try:
+                proces.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                proces.kill()
+                proces.wait()
+
+
+# Qt's own options: read, they would mirror the layout or change the style.
+QT_OPTIES = ["-reverse", "-stylesheet", "/dev/null"]
+
+
+def speel_x11(programma, bewaar, wm, werk):
+    # Xvfb picks a free display and writes its number to the pipe.
+    lezen, schrijven = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(schrijven), "-screen", "0", "%dx%dx24" % (BREEDTE, HOOGTE),
+         "-nolisten", "tcp"],
+        pass_fds=(schrijven,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(schrijven)
+    beheerder = quiz = None
+    try:
+        with os.fdopen(lezen) as uit:
+            nummer = uit.readline().strip()
+        if not nummer:
+            raise Fout("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + nummer
+        omgeving = dict(os.environ, HOME=werk, XDG_RUNTIME_DIR=werk)
+        omgeving.pop("QT_QPA_PLATFORM", None)
+        omgeving.pop("WAYLAND_DISPLAY", None)
+        if wm:
+            beheerder = subprocess.Popen(["openbox", "--sm-disable"], env=omgeving,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # openbox runs once it has announced itself on the root window.
+            einde = time.monotonic() + WACHTTIJD
+            while b"window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout:
+                if time.monotonic() > einde or beheerder.poll() is not None:
+                    raise Fout("openbox did not start")
+                time.sleep(0.1)
+        quiz = subprocess.Popen([programma] + QT_OPTIES, env=omgeving, cwd=werk)
+        speel(programma, bewaar, wm)
+        try:
+            code = quiz.wait(timeout=WACHTTIJD)
+        except subprocess.TimeoutExpired:
+            raise Fout("the stop button did not end the program")
+        if code != 0:
+            raise Fout("the program ended with exit code %d" % code)
+    finally:
+        stop(quiz, beheerder, xvfb)
+
+
+def speel_weston(programma, bewaar, werk):
+    breedte, hoogte = 1280, 1024
+    omgeving = dict(os.environ, HOME=werk, XDG_RUNTIME_DIR=werk, QT_QPA_PLATFORM="wayland")
+    omgeving.pop("DISPLAY", None)
+    socket = "quiz-e2e"
+    omgeving["WAYLAND_DISPLAY"] = socket
+    weston = subprocess.Popen(
+        ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=%d" % breedte,
+         "--height=%d" % hoogte, "--shell=desktop-shell.so", "--debug", "--socket=" + socket,
+         "--idle-time=0"],
+        env=omgeving, cwd=werk, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    quiz = None
+    try:
+        einde = time.monotonic() + WACHTTIJD
+        while not os.path.exists(os.path.join(werk, socket)):
+            if time.monotonic() > einde or weston.poll() is not None:
+                raise Fout("weston did not start")
+            time.sleep(0.1)
+        quiz = subprocess.Popen([programma] + QT_OPTIES, env=omgeving, cwd=werk)
+
+        def afdruk():
+            for oud in os.listdir(werk):
+                if oud.startswith("wayland-screenshot"):
+                    os.remove(os.path.join(werk, oud))
+            subprocess.run(["weston-screenshooter"], env=omgeving, cwd=werk, check=True, timeout=WACHTTIJD,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            png = next(os.path.join(werk, f) for f in os.listdir(werk) if f.startswith("wayland-screenshot"))
+            return png, Beeld(voer_uit("convert", png, "ppm:-"))
+
+        def staat_goed(b):
+            # The silver client surface: its first row and column at the
+            # middle of the screen, and its last row.
+            kolom = [b.pixel(breedte // 2, y) == ZILVER for y in range(hoogte)]
+            if not any(kolom):
+                return None
+            boven = kolom.index(True)
+            onder = hoogte - 1 - kolom[::-1].index(True)
+            links = next((x for x in range(breedte) if b.pixel(x, boven + 5) == ZILVER), None)
+            return boven, onder, links
+
+        einde = time.monotonic() + WACHTTIJD
+        while True:
+            png, beeld = afdruk()
+            vlak = staat_goed(beeld)
+            if vlak:
+                boven, onder, links = vlak
+                mx, my = links + 260, boven + 192  # MainPanel on a 1280 x 1024 screen
+                if beeld.pixel(mx, my) == WIT and beeld.pixel(mx - 1, my - 1) == ZILVER:
+                    break
+            if time.monotonic() > einde or quiz.poll() is not None:
+                raise Fout("no window with MainPanel at (260, 192) of its client area appeared")
+            time.sleep(0.2)
+        if bewaar:
+            shutil.copy(png, bewaar)
+        # The panel holds the top of the screen, and the window's frame ends
+        # within the screen: below the client surface lies the frame's edge.
+        if boven <= 32:
+            raise Fout("the client area starts at %d, under the panel's 32 pixels no room for a title bar" % boven)
+        if onder >= hoogte - 1:
+            raise Fout("the client area reaches the screen's bottom edge: the frame lies below the screen")
+    finally:
+        stop(quiz, weston)
+
+
 def main():
-    if len(sys.argv) < 2:
+    argumenten = sys.argv[1:]
+    if not argumenten:
         print(__doc__)
         return 2
-    for hulpmiddel in ("Xvfb", "xdotool", "xwd", "convert"):
+    programma = os.path.realpath(argumenten.pop(0))
+    wm = "--wm" in argumenten
+    op_weston = "--weston" in argumenten
+    argumenten = [a for a in argumenten if a not in ("--wm", "--weston")]
+    bewaar = argumenten[0] if argumenten else None
+    if op_weston:
+        nodig = ("weston", "weston-screenshooter", "convert")
+    else:
+        nodig = ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop", "convert") + (("openbox",) if wm else ())
+    for hulpmiddel in nodig:
         if not shutil.which(hulpmiddel):
             print("SKIP: %s is not installed" % hulpmiddel)
             return 77
-    programma = os.path.realpath(sys.argv[1])
-    bewaar = sys.argv[2] if len(sys.argv) > 2 else None
+    if op_weston and not os.path.exists("/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so") \
+            and not any(os.path.exists(os.path.join(d, "qt6/plugins/platforms/libqwayland-generic.so"))
+                        for d in ("/usr/lib", "/usr/lib64")):
+        print("SKIP: Qt's Wayland platform (qt6-wayland) is not installed")
+        return 77
 
     with tempfile.TemporaryDirectory() as werk:
-        # Xvfb picks a free display and writes its number to the pipe.
-        lezen, schrijven = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(schrijven), "-screen", "0", "%dx%dx24" % (BREEDTE, HOOGTE),
-             "-nolisten", "tcp"],
-            pass_fds=(schrijven,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(schrijven)
-        quiz = None
+        os.chmod(werk, 0o700)
         try:
-            with os.fdopen(lezen) as uit:
-                nummer = uit.readline().strip()
-            if not nummer:
-                raise Fout("Xvfb did not start")
-            os.environ["DISPLAY"] = ":" + nummer
-            omgeving = dict(os.environ, HOME=werk, XDG_RUNTIME_DIR=werk)
-            omgeving.pop("QT_QPA_PLATFORM", None)
-            quiz = subprocess.Popen([programma], env=omgeving, cwd=werk)
-            speel(programma, bewaar)
-            try:
-                code = quiz.wait(timeout=WACHTTIJD)
-            except subprocess.TimeoutExpired:
-                raise Fout("the stop button did not end the program")
-            if code != 0:
-                raise Fout("the program ended with exit code %d" % code)
+            if op_weston:
+                speel_weston(programma, bewaar, werk)
+            else:
+                speel_x11(programma, bewaar, wm, werk)
             print("PASS")
             return 0
         except (Fout, subprocess.CalledProcessError, subprocess.TimeoutExpired) as fout:
             print("FAIL:", fout)
             return 1
-        finally:
-            for proces in (quiz, xvfb):
-                if proces and proces.poll() is None:
-                    proces.terminate()
-                    try:
-                        proces.wait(timeout=10)
-                    except subprocess.TimeoutExpired:
-                        proces.kill()
-                        proces.wait()
 
 
 if __name__ == "__main__":

@@ -43,8 +43,8 @@ std::size_t InGebruik() {
 #endif
 }
 
-// The scripted platform with draws from a seeded generator; the bounds are
-// still checked by NepPlatform.
+// The scripted platform with draws from a seeded generator over whatever
+// bound the game asks for; the soak checks the bounds it asks for.
 struct ToevalPlatform : NepPlatform {
   std::mt19937 toeval{20240611};
   int Willekeurig(int grens) override {
@@ -83,12 +83,24 @@ TEST(Duurtest, TenThousandRoundsKeepTheHeapFlat) {
   const MenuItem& vakken = k.Beeld.MainMenu1.at(0);
   ASSERT_EQ(vakken.Items.size(), onderwerpen.size() + 1);
 
+  // Every question shown draws its entry from the whole store and its
+  // arrangement from three.
+  const auto toont = [&](auto&& klik) {
+    const int n = static_cast<int>(k.Voorraad.Aantal());
+    platform.Grenzen.clear();
+    klik();
+    if (k.KwisBezig) {
+      EXPECT_EQ(platform.Grenzen, (std::vector<int>{n, 3}));
+    }
+  };
+
   int rondes = 0;
   std::int32_t rondeGrootte = 0;
   std::size_t naHonderd = 0;
   long long stappen = 0;
   for (;;) {
     ASSERT_LT(++stappen, 100LL * kRondes) << "the game stopped making progress";
+    if (HasFailure()) return;
     platform.Meldingen.clear();
     platform.Vragen.clear();
 
@@ -104,7 +116,7 @@ TEST(Duurtest, TenThousandRoundsKeepTheHeapFlat) {
       k.MenuItemClick(vakken);
       k.MenuItemClick(vakken.Items.at(static_cast<std::size_t>(platform.Trek(static_cast<int>(vakken.Items.size())))));
       if (k.Beeld.StartKwisButton.Ingeschakeld) {
-        k.StartKwisButtonClick();
+        toont([&] { k.StartKwisButtonClick(); });
         rondeGrootte = k.VragenTeGaan;
         ++rondes;
       }
@@ -129,13 +141,13 @@ TEST(Duurtest, TenThousandRoundsKeepTheHeapFlat) {
         k.RupsTimerTimer();
       }
     } else if (k.Beeld.VolgendeVraagBitBtn.Ingeschakeld) {
-      k.VolgendeVraagBitBtnClick();
+      toont([&] { k.VolgendeVraagBitBtnClick(); });
     } else {
       // The round's last answer is given.
       ASSERT_EQ(k.VragenTeGaan, 0);
       ASSERT_EQ(k.AantalGoed1 + k.AantalFout1 + k.AantalGoed2 + k.AantalFout2, rondeGrootte);
       platform.JaNeeAntwoorden = {platform.Trek(2) == 0};
-      k.StopDezeRondeBitBtnClick();
+      toont([&] { k.StopDezeRondeBitBtnClick(); });
       platform.JaNeeAntwoorden.clear();
       if (k.KwisBezig) {  // a further round on what the subject still holds
         rondeGrootte = k.VragenTeGaan;

@@ -26,12 +26,14 @@ struct GescriptPlatform : Platform {
   std::vector<std::string> Meldingen;
   std::vector<std::string> Vragen;
   std::function<int(int)> Trek;  // overrides the queue when set
+  std::function<void()> BijJaNee;  // runs while a Yes/No question is open
 
   void Melding(std::string_view titel, std::string_view tekst) override {
     Meldingen.push_back(std::string(titel) + "|" + std::string(tekst));
   }
   bool JaNee(std::string_view titel, std::string_view tekst) override {
     Vragen.push_back(std::string(titel) + "|" + std::string(tekst));
+    if (BijJaNee) BijJaNee();
     if (JaNeeAntwoorden.empty()) return true;
     const bool ja = JaNeeAntwoorden.front();
     JaNeeAntwoorden.pop_front();

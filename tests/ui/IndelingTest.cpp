@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace quiz {
@@ -274,6 +275,63 @@ class IndelingTest : public QObject {
     QCOMPARE(v.form.NaamSpeler1Edit->text(), QStringLiteral("abcdefghijklmno"));
     QCOMPARE(v.form.Spel().Beeld.NaamSpeler1Edit.Tekst, std::string("abcdefghijklmno"));
     QCOMPARE(v.form.NaamSpeler2Edit->maxLength(), 15);
+  }
+
+  // The player-count group: its caption stands in the frame's top line, and
+  // inside the frame the face is the panel's own colour.
+  void KeuzeGroepKaderEnKleur() {
+    Venster v;
+    KeuzeGroep* groep = v.form.AantalSpelersRadioGroup;
+    const QImage beeld = v.form.StartMiddenPanel->grab().toImage();
+    const QPoint o = groep->pos();
+    const QRgb paneel = beeld.pixel(o.x() - 10, o.y() + 50);
+    // Right of the items, inside the frame.
+    QCOMPARE(QColor(beeld.pixel(o.x() + groep->width() - 30, o.y() + 60)), QColor(paneel));
+    // The frame's top line, found at the group's right end.
+    int lijn = 0;
+    while (lijn < groep->height() && beeld.pixel(o.x() + groep->width() - 20, o.y() + lijn) == paneel) ++lijn;
+    QVERIFY(lijn > 0 && lijn < groep->height() / 2);
+    // The caption's dark pixels lie both above and below that line.
+    const auto donker = [&](int van, int tot) {
+      for (int y = van; y < tot; ++y) {
+        for (int x = 8; x < 100; ++x) {
+          if (qGray(beeld.pixel(o.x() + x, o.y() + y)) < 100) return true;
+        }
+      }
+      return false;
+    };
+    QVERIFY(donker(0, lijn));
+    QVERIFY(donker(lijn + 1, lijn + 4));
+  }
+
+  // The repeat box's caption is whole at the desktop's pixel density: it
+  // ends where it ends in a box with room to spare, and the box is never
+  // narrower than the layout's 361 pixels. (Also run at 120 dpi.)
+  void VinkvakOpschriftHeel() {
+    // Qt Test holds widget tests at 96 dpi; this one takes the desktop's.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    const auto herstel = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); });
+    Venster v;
+    v.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.form));
+    QCheckBox* vak = v.form.HerhaalFoutenCheckBox;
+    QVERIFY(vak->width() >= 361);
+    QCOMPARE(vak->height(), 33);
+    const auto laatsteTekstKolom = [vak] {
+      const QImage beeld = vak->grab().toImage();
+      int laatste = -1;
+      for (int x = 0; x < beeld.width(); ++x) {
+        for (int y = 0; y < beeld.height(); ++y) {
+          if (qGray(beeld.pixel(x, y)) < 100) laatste = x;
+        }
+      }
+      return laatste;
+    };
+    const int laatste = laatsteTekstKolom();
+    const int breedte = vak->width();
+    vak->resize(breedte + 200, vak->height());
+    QCOMPARE(laatste, laatsteTekstKolom());
+    vak->resize(breedte, vak->height());
   }
 
   // Tab walks the start screen in its order, passing over what is disabled,

@@ -7,6 +7,7 @@
 
 #include "ui/Besturingen.h"
 #include "ui/Quiz.h"
+#include "ui/VensterPlatform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -286,6 +288,131 @@ class SpelTest : public QObject {
     beweeg(f.Labelb, QPoint(50, 10));
     beweeg(f.Panellabb, QPoint(1, 1));
     QCOMPARE(bevels(), QStringLiteral("v--"));
+  }
+
+  // Keys reach the control with the focus, as the desktop delivers them.
+  static void Toets(TMainForm& f, Qt::Key toets) {
+    QTest::keyClick(f.windowHandle(), toets);
+  }
+
+  // A click on the next-question button disables it while it has the focus.
+  // The focus must not pass on to the stop button, so Enter and Space after
+  // it leave the round alone; no button is drawn as a default button. Once
+  // the child puts the focus on a button, Enter presses it.
+  void ToetsenNaVolgendeVraag() {
+    Venster v;
+    TMainForm& f = v.form;
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    for (QPushButton* knop : f.findChildren<QPushButton*>()) {
+      QVERIFY2(!knop->autoDefault(), qPrintable(knop->objectName()));
+    }
+    QTest::keyClicks(f.NaamSpeler1Edit, QStringLiteral("Anna"));
+    v.KiesOnderwerp(0);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.StartKwisButton->setFocus();
+    Toets(f, Qt::Key_Return);
+    QVERIFY(f.VraagEnAntwoordPanel->isVisible());
+    for (int i = 0; i < 2; ++i) {
+      v.Klik(f.Labela);
+      v.WachtOpRups();
+      QVERIFY(f.VolgendeVraagBitBtn->isEnabled());
+      v.Klik(f.VolgendeVraagBitBtn);
+      QVERIFY(!f.StopDezeRondeBitBtn->hasFocus());
+      Toets(f, Qt::Key_Return);
+      Toets(f, Qt::Key_Enter);
+      Toets(f, Qt::Key_Space);
+      QVERIFY(f.VraagEnAntwoordPanel->isVisible());
+      QCOMPARE(f.NogTeDoenPanel->text(), QString::number(9 - i));
+    }
+    f.StopDezeRondeBitBtn->setFocus();
+    Toets(f, Qt::Key_Return);
+    QVERIFY(f.StartPanel->isVisible());
+    // The start button went with its screen; the focus did not move on to
+    // the stop-program button.
+    QVERIFY(!f.StopProgrammaBitBtn->hasFocus());
+  }
+
+  // Stop pressed while the last answer's caterpillar still crawls: the
+  // animation ends before the question about a further round, so no tick
+  // releases the next question behind that box.
+  void StopTijdensLaatsteRups() {
+    ProgrammaMap map("Rekenen\r\nVijf;vijf\r\n", {{QStringLiteral("vijf.txt"), ProgrammaMap::Vragen(5)}});
+    GescriptPlatform platform;
+    TMainForm f(map.ExeNaam(), &platform);
+    f.show();
+    f.Spel().MenuItemClick(f.Spel().Beeld.MainMenu1.at(0));
+    f.Spel().MenuItemClick(f.Spel().Beeld.MainMenu1.at(0).Items.at(0));
+    QTest::keyClicks(f.NaamSpeler1Edit, QStringLiteral("Anna"));
+    QTest::mouseClick(f.StartKwisButton, Qt::LeftButton);
+    // Five wrong answers: the repeat box keeps all five, enough for a
+    // further round.
+    for (int i = 0; i < 5; ++i) {
+      if (i > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(f.VolgendeVraagBitBtn->isEnabled(), 20000);
+        QTest::mouseClick(f.VolgendeVraagBitBtn, Qt::LeftButton);
+      }
+      QTest::mouseClick(f.Labelb, Qt::LeftButton);
+    }
+    // Stop just before the animation's last tick.
+    QVERIFY(f.RupsTimer->isActive());
+    f.Spel().TikTeller = 9;
+    bool vrijgegeven = false;
+    platform.JaNeeAntwoorden = {false};
+    platform.BijJaNee = [&] {
+      QTest::qWait(1200);  // longer than the rest of the animation
+      vrijgegeven = f.Spel().Beeld.VolgendeVraagBitBtn.Ingeschakeld;
+    };
+    QTest::mouseClick(f.StopDezeRondeBitBtn, Qt::LeftButton);
+    QCOMPARE(platform.Vragen.size(), std::size_t{1});
+    QVERIFY(!vrijgegeven);
+    QVERIFY(!f.RupsTimer->isActive());
+    QVERIFY(f.StartPanel->isVisible());
+  }
+
+  // The question about a further round takes Yes or No only: Escape and the
+  // close box leave it open. Every box is wide enough for its title.
+  void BerichtvensterKeuze_data() {
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<bool>("jaNee");
+    QTest::addColumn<QString>("knop");
+    QTest::newRow("further round, No") << "Verder met dit onderwerp?" << true << "&Nee";
+    QTest::newRow("further round, Yes") << "Verder met dit onderwerp?" << true << "&Ja";
+    QTest::newRow("too few") << "Niet genoeg vragen om verder te gaan" << false << "OK";
+    QTest::newRow("none found") << "Geen vragen gevonden" << false << "OK";
+  }
+  void BerichtvensterKeuze() {
+    QFETCH(QString, titel);
+    QFETCH(bool, jaNee);
+    QFETCH(QString, knop);
+    VensterPlatform platform;
+    bool openNaEscape = false, openNaSluiten = false, breedGenoeg = false;
+    QTimer::singleShot(100, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      breedGenoeg = box->width() >= TitelBreedte(titel, box->font());
+      if (jaNee) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        openNaEscape = box->isVisible();
+        box->close();
+        QCoreApplication::processEvents();
+        openNaSluiten = box->isVisible();
+      }
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == knop) b->click();
+      }
+    });
+    const std::string t = titel.toStdString();
+    if (jaNee) {
+      QCOMPARE(platform.JaNee(t, "Er zijn nog meer vragen over dit onderwerp.\rWil je daar mee verder?"),
+               knop == QLatin1String("&Ja"));
+      QVERIFY(openNaEscape);
+      QVERIFY(openNaSluiten);
+    } else {
+      platform.Melding(t, "Dit onderwerp heeft geen vragen\rKies een ander onderwerp.");
+    }
+    QVERIFY(breedGenoeg);
   }
 
   // An error escaping the game is shown in a box titled "Fout", and the
