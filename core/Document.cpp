@@ -161,6 +161,7 @@ void Document::WordUtf8() {
 void Document::Zet(Toestand t) {
   regels_ = std::move(t.regels);
   codering_ = t.codering;
+  volgendeId_ = std::max(volgendeId_, t.volgendeId);
 }
 
 std::vector<std::string> Velden(std::string_view regel) {

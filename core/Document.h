@@ -85,11 +85,14 @@ class Document {
   // are). For a file that has to hold a character Windows-1252 cannot.
   void WordUtf8();
   // Everything that WordUtf8 changes, to undo it.
+  // (A copy of a document can be edited and its state set on the original:
+  // ids given out on the copy are then never given out again.)
   struct Toestand {
     std::vector<DocRegel> regels;
     Codering codering;
+    std::uint64_t volgendeId;
   };
-  Toestand Bewaar() const { return {regels_, codering_}; }
+  Toestand Bewaar() const { return {regels_, codering_, volgendeId_}; }
   void Zet(Toestand t);
 
  private:

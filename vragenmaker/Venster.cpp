@@ -68,7 +68,9 @@ std::string MapVan(const std::string& pad) {
 
 bool MagSchrijven(const std::string& pad) {
   if (::access(pad.c_str(), F_OK) == 0) return ::access(pad.c_str(), W_OK) == 0;
-  return ::access(MapVan(pad).c_str(), W_OK) == 0;
+  // A folder that is gone is no question of rights: the write will say so.
+  const std::string map = MapVan(pad);
+  return ::access(map.c_str(), F_OK) != 0 || ::access(map.c_str(), W_OK) == 0;
 }
 
 // Runs the save helper beside this program through pkexec, which asks for an
@@ -315,7 +317,12 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   ToonVoorbeeld();
 }
 
-VragenmakerVenster::~VragenmakerVenster() = default;
+VragenmakerVenster::~VragenmakerVenster() {
+  // The undo stack outlives the files (it is a child); its last signals must
+  // not reach this half-destroyed window.
+  disconnect(stapel_, nullptr, this, nullptr);
+  stapel_->clear();
+}
 
 bool VragenmakerVenster::Gewijzigd() const {
   for (const auto& [pad, b] : bestanden_) {

@@ -117,6 +117,17 @@ TEST_P(RoundTrip, EditsUndoneGiveBackTheFile) {
   EXPECT_EQ(d.Bytes(), GetParam().bytes);
 }
 
+// A copy edited and set back on the document (as the editor's undo steps
+// do) never makes the document give out an id twice.
+TEST(Document, IdsStayUniqueAcrossCopies) {
+  Document d = Document::Lees("a\r\n", DocumentSoort::Vragen);
+  Document kopie = d;
+  kopie.VoegIn(1, kopie.NieuweRegel("b"));
+  d.Zet(kopie.Bewaar());
+  const DocRegel c = d.NieuweRegel("c");
+  for (const DocRegel& r : d.Regels()) EXPECT_NE(r.Id, c.Id);
+}
+
 INSTANTIATE_TEST_SUITE_P(OddFiles, RoundTrip, testing::ValuesIn(OddFiles()),
                          [](const auto& p) { return std::string(p.param.naam); });
 INSTANTIATE_TEST_SUITE_P(SampleContent, RoundTrip, testing::ValuesIn(SampleFiles()),
