@@ -109,4 +109,19 @@ std::optional<std::string> NaarCp1252(std::string_view utf8) {
   return uit;
 }
 
+std::string KleineLetters(std::string_view utf8) {
+  std::string uit(utf8);
+  for (std::size_t i = 0; i < uit.size(); ++i) {
+    const auto c = static_cast<unsigned char>(uit[i]);
+    if (c >= 'A' && c <= 'Z') {
+      uit[i] = static_cast<char>(c + ('a' - 'A'));
+    } else if (c == 0xC3 && i + 1 < uit.size()) {
+      const auto d = static_cast<unsigned char>(uit[i + 1]);
+      if (d >= 0x80 && d <= 0x9E && d != 0x97) uit[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return uit;
+}
+
 }  // namespace quiz

@@ -23,4 +23,9 @@ std::string NaarUtf8(std::string_view bytes);
 // NaarUtf8 for text that is not valid UTF-8 already.
 std::optional<std::string> NaarCp1252(std::string_view utf8);
 
+// UTF-8 text with its capitals made small: the ASCII letters and the
+// Latin-1 letters U+00C0..U+00DE (not U+00D7), so that "FRYSLÂN" and
+// "fryslân" compare equal. Everything else is kept.
+std::string KleineLetters(std::string_view utf8);
+
 }  // namespace quiz

@@ -1,6 +1,7 @@
 #include "ui/Quiz.h"
 
 #include "ui/Besturingen.h"
+#include "ui/Handleiding.h"
 #include "ui/Kwisinfo.h"
 #include "ui/VensterPlatform.h"
 
@@ -373,12 +374,16 @@ void TMainForm::MaakMenuBalk() {
           if (sub.Type == MenuItem::Soort::Info) {
             actie->setObjectName(QStringLiteral("Info"));
             connect(actie, &QAction::triggered, this, &TMainForm::InfoClick);
+          } else if (sub.Type == MenuItem::Soort::Handleiding) {
+            actie->setObjectName(QStringLiteral("Handleiding"));
+            connect(actie, &QAction::triggered, this, &TMainForm::HandleidingClick);
           }
         }
         break;
       }
       case MenuItem::Soort::Onderwerp:
       case MenuItem::Soort::Info:
+      case MenuItem::Soort::Handleiding:
         break;
     }
   }
@@ -449,6 +454,15 @@ void TMainForm::MenuItemClick(std::size_t categorie, std::ptrdiff_t onderwerp) {
         onderwerp < 0 ? categorieItem : categorieItem.Items.at(static_cast<std::size_t>(onderwerp));
     kwis_->MenuItemClick(item);
   });
+}
+
+// The teacher's guide in a window of its own, beside the quiz; a second
+// click brings the open one to the front.
+void TMainForm::HandleidingClick() {
+  if (!handleiding_) handleiding_ = MaakHandleiding(this);
+  handleiding_->show();
+  handleiding_->raise();
+  handleiding_->activateWindow();
 }
 
 void TMainForm::InfoClick() {

@@ -8,6 +8,7 @@
 #include "core/Platform.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPoint>
 #include <QSize>
 
@@ -127,6 +128,7 @@ class TMainForm : public QMainWindow {
   void VulWerkgebied();
   void MenuItemClick(std::size_t categorie, std::ptrdiff_t onderwerp);
   void InfoClick();
+  void HandleidingClick();
 
   // Runs `gebeurtenis` on the game, shows an error that escapes it in a
   // message box, and renders.
@@ -142,6 +144,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<Platform> eigenPlatform_;
   Platform* platform_;
   std::unique_ptr<Kwis> kwis_;
+  QPointer<QWidget> handleiding_;  // the teacher's guide, while its window is open
   QWidget* oppervlak_;  // the window's own surface around MainPanel
   std::vector<MenuActie> menuActies_;
   bool eersteKeerGetoond_ = true;

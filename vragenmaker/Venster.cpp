@@ -6,6 +6,7 @@
 #include "core/Plakken.h"
 #include "core/Tekst.h"
 #include "tools/Controle.h"
+#include "tools/TekstMaatQt.h"
 #include "ui/Besturingen.h"
 #include "ui/Quiz.h"
 
@@ -94,18 +95,6 @@ std::optional<QString> ViaBeheerder(const QString& doel, const QByteArray& inhou
   return fout.isEmpty() ? QObject::tr("Opslaan als beheerder is mislukt.") : fout;
 }
 
-// Does `tekst` fit `label` of the quiz window as a child sees it: a
-// question wraps within its label; an answer stands on one line.
-bool Past(const Tekstlabel* label, const QString& tekst, bool afbreken) {
-  const QFontMetrics fm(label->font());
-  if (fm.horizontalAdvance(tekst) <= label->width() && tekst.indexOf('\n') < 0) {
-    return fm.height() <= label->height();
-  }
-  if (!afbreken) return false;
-  const QSize grootte = TekstGrootte(label->font(), tekst, true, label->width());
-  return grootte.height() <= label->height();
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ Dialogen
@@ -172,6 +161,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   // The quiz's own window, never shown: its question panel is the preview,
   // and its labels measure whether a text fits.
   kwis_ = std::make_unique<TMainForm>("/nonexistent/quiz");
+  maat_ = std::make_unique<check::TekstMaatQt>();
 
   // Left: the menu.
   auto* links = new QWidget;
@@ -311,6 +301,12 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
     ToonVoorbeeld();
   });
   connect(menuModel_, &MenuModel::gewijzigd, this, [this] { PlanControle(); });
+  connect(bevindingen_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const QVariant regel = item->data(Qt::UserRole);
+    if (!regel.isValid()) return;
+    const int rij = vragenModel_->RijVanRegel(static_cast<std::size_t>(regel.toULongLong()));
+    if (rij >= 0) tabel_->setCurrentIndex(vragenModel_->index(rij, KolomVraag));
+  });
   connect(stapel_, &QUndoStack::indexChanged, this, [this] { WerkTitelBij(); });
   connect(vragenModel_, &QAbstractItemModel::dataChanged, this, [this] { ToonVoorbeeld(); });
   WerkTitelBij();
@@ -551,100 +547,82 @@ void VragenmakerVenster::PlanControle() {
 
 void VragenmakerVenster::Controleer() {
   controleGepland_ = false;
-  // The checker reads through a seam: the files open here are read from
-  // their documents, as they are now; the rest from disk.
-  std::map<int, std::size_t> gelezen;
-  std::map<std::string, std::string> inhoud;
-  for (const auto& [pad, b] : bestanden_) inhoud[EchtePad(pad).empty() ? pad : EchtePad(pad)] = b->doc.Bytes();
-  const LeesFunctie lees = [&](int fd, void* buf, std::size_t n) -> ssize_t {
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    char doel[PATH_MAX];
-    const ssize_t l = ::readlink(link, doel, sizeof doel - 1);
-    const auto it = l > 0 ? inhoud.find(std::string(doel, static_cast<std::size_t>(l))) : inhoud.end();
-    if (it == inhoud.end()) return ::read(fd, buf, n);
-    std::size_t& al = gelezen[fd];
-    const std::size_t stuk = std::min(n, it->second.size() - al);
-    std::memcpy(buf, it->second.data() + al, stuk);
-    al += stuk;
-    if (stuk == 0) gelezen.erase(fd);
-    return static_cast<ssize_t>(stuk);
-  };
-
   bevindingen_->clear();
-  // The menu: every subject's file, found or not.
-  if (menu_ && !menu_->nieuw) {
-    const check::Verslag v = check::Controleer(menu_->pad, lees);
+  auto regelTekst = [](const check::Bevinding& b) { return Q(b.tekst); };
+
+  // The menu, with every subject's question file: the files open here are
+  // judged as they are now in their documents, the rest as they are on disk.
+  if (menu_) {
+    const check::VragenBron schijf = check::MapBron(dataMap_);
+    const check::VragenBron bron = [&](std::string_view bestand) {
+      const std::string pad = VindBestand(dataMap_, bestand);
+      const auto it = pad.empty() ? bestanden_.end() : bestanden_.find(pad);
+      if (it == bestanden_.end()) return schijf(bestand);
+      check::BronBestand b;
+      b.staat = check::BronBestand::Staat::Gevonden;
+      b.naam = fs::path(pad).filename().string();
+      b.inhoud = it->second->doc.Bytes();
+      return b;
+    };
+    const check::MenuOordeel oordeel = check::BeoordeelMenu(menu_->doc.Bytes(), bron, maat_.get());
     std::map<std::size_t, QString> perRegel;
-    for (const auto& o : v.overgeslagen) perRegel[o.regel - 1] = Q(o.reden);
-    for (const auto& c : v.categorieen) {
-      for (const auto& o : c.onderwerpen) {
-        const std::string pad = PadVanOnderwerp(std::string(o.bestand.substr(0, o.bestand.size() - 4)));
-        auto it = bestanden_.find(pad);
-        if (!o.gevonden && it != bestanden_.end() && it->second->nieuw) {
-          perRegel[o.regel - 1] = tr("Nieuw vragenbestand; het wordt gemaakt bij opslaan.");
-          continue;
-        }
-        QStringList teksten;
-        for (const auto& m : o.meldingen) {
-          if (m.ernst != check::Ernst::Info) teksten << Q(m.tekst);
-        }
-        if (!teksten.isEmpty()) perRegel[o.regel - 1] = teksten.join('\n');
+    for (const auto& f : oordeel.bevindingen) {
+      if (f.ernst == check::Ernst::Info) continue;
+      if (f.regel == 0) {
+        bevindingen_->addItem(tr("Menu: %1").arg(regelTekst(f)));
+      } else {
+        auto& m = perRegel[f.regel - 1];
+        m += (m.isEmpty() ? QString() : QStringLiteral("\n")) + regelTekst(f);
       }
     }
-    for (const auto& m : v.meldingen) bevindingen_->addItem(tr("Menu: %1").arg(Q(m.tekst)));
+    for (const auto& c : oordeel.categorieen) {
+      for (const auto& o : c.onderwerpen) {
+        QStringList teksten;
+        std::size_t fouten = 0;
+        for (const auto& f : o.meldingen) {
+          if (f.ernst == check::Ernst::Info) continue;
+          // Findings on the lines of the question file are shown with its
+          // table; here only how many there are.
+          if (f.regel != 0 && f.regel != o.regel) {
+            ++fouten;
+          } else {
+            teksten << regelTekst(f);
+          }
+        }
+        if (fouten) teksten << tr("%n regels van het vragenbestand hebben een opmerking.", nullptr, static_cast<int>(fouten));
+        if (!teksten.isEmpty()) {
+          auto& m = perRegel[o.regel - 1];
+          m += (m.isEmpty() ? QString() : QStringLiteral("\n")) + teksten.join('\n');
+        }
+      }
+    }
     menuModel_->ZetMeldingen(perRegel);
   } else {
     menuModel_->ZetMeldingen({});
   }
 
   Bestand* b = vragenModel_->HuidigBestand();
+  pastNiet_.clear();
   if (!b) {
     telling_->setText(QString());
+    vragenModel_->ZetMeldingen({});
     return;
   }
   // The question file, from its document.
-  const std::string bytes = b->doc.Bytes();
-  std::size_t al = 0;
-  const check::Verslag v = check::Controleer("/dev/null", [&](int, void* buf, std::size_t n) -> ssize_t {
-    const std::size_t stuk = std::min(n, bytes.size() - al);
-    std::memcpy(buf, bytes.data() + al, stuk);
-    al += stuk;
-    return static_cast<ssize_t>(stuk);
-  });
+  const check::VragenOordeel v = check::BeoordeelVragen(b->doc.Bytes(), maat_.get());
   std::map<std::size_t, QString> perRegel;
-  if (v.fout) bevindingen_->addItem(Q(*v.fout));
-  for (const auto& m : v.meldingen) bevindingen_->addItem(Q(m.tekst));
-  for (const auto& o : v.overgeslagen) {
-    if (o.ernst == check::Ernst::Info) continue;
-    perRegel[o.regel - 1] = Q(o.reden);
-  }
-  // Texts that do not fit the quiz's labels.
-  pastNiet_.clear();
-  const Tekstlabel* vraag = kwis_->Labelvraag;
-  const Tekstlabel* antwoord = kwis_->Labela;
-  auto past = [&](const QString& t, const Tekstlabel* l, bool afbreken) {
-    const QString sleutel = (afbreken ? QStringLiteral("v") : QStringLiteral("a")) + t;
-    auto it = pastCache_.find(sleutel);
-    if (it == pastCache_.end()) it = pastCache_.emplace(sleutel, Past(l, t, afbreken)).first;
-    return it->second;
-  };
-  for (int r = 0; r < vragenModel_->rowCount(); ++r) {
-    const std::size_t regel = vragenModel_->RegelVanRij(r);
-    QStringList teksten;
-    if (!past(vragenModel_->index(r, KolomVraag).data().toString(), vraag, true)) {
-      teksten << tr("De vraag is te lang: in de quiz valt een deel weg.");
+  for (const auto& f : v.bevindingen) {
+    if (f.ernst == check::Ernst::Info) continue;
+    if (f.regel == 0) {
+      bevindingen_->addItem(regelTekst(f));
+      continue;
     }
-    for (int k = KolomGoed; k <= KolomFout2; ++k) {
-      if (!past(vragenModel_->index(r, k).data().toString(), antwoord, false)) {
-        teksten << tr("%1 is te lang: in de quiz valt een deel weg.").arg(vragenModel_->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString());
-      }
+    if ((f.code == check::code::VraagTeLang || f.code == check::code::AntwoordTeBreed) &&
+        (pastNiet_.isEmpty() || pastNiet_.back() != QString::number(f.regel))) {
+      pastNiet_ << QString::number(f.regel);
     }
-    if (!teksten.isEmpty()) {
-      pastNiet_ << QString::number(regel + 1);
-      auto& m = perRegel[regel];
-      m = m.isEmpty() ? teksten.join('\n') : m + '\n' + teksten.join('\n');
-    }
+    auto& m = perRegel[f.regel - 1];
+    m += (m.isEmpty() ? QString() : QStringLiteral("\n")) + regelTekst(f);
   }
   for (const auto& [regel, tekst] : perRegel) {
     auto* item = new QListWidgetItem(tr("Regel %1: %2").arg(regel + 1).arg(tekst));
@@ -652,7 +630,7 @@ void VragenmakerVenster::Controleer() {
     bevindingen_->addItem(item);
   }
   vragenModel_->ZetMeldingen(std::move(perRegel));
-  const auto n = static_cast<int>(v.vragen.Aantal());
+  const auto n = static_cast<int>(v.vragen);
   telling_->setText(tr("<b>%n vragen</b>", nullptr, n) +
                     tr(" — nodig om te spelen: %1 voor 1 speler, %2 voor 2 spelers.")
                         .arg(Kwis::MinimumVragen1Speler)

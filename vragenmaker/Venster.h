@@ -22,6 +22,9 @@ class QUndoStack;
 
 namespace quiz {
 class TMainForm;
+namespace check {
+class TekstMaat;
+}
 }
 
 namespace quiz::vm {
@@ -126,8 +129,8 @@ class VragenmakerVenster : public QMainWindow {
   Bestand* menu_ = nullptr;
   std::string dataMap_;
   bool controleGepland_ = false;
+  std::unique_ptr<check::TekstMaat> maat_;
   QStringList pastNiet_;
-  std::map<QString, bool> pastCache_;
 };
 
 }  // namespace quiz::vm
