@@ -206,11 +206,13 @@ std::optional<std::string> VragenModel::NieuweRegel(std::size_t regel, int kolom
     laatsteFout_ = tr("Deze tekens passen niet in de tekenset van dit bestand.");
     return std::nullopt;
   }
+  // A ";" at the end of a line adds no field; the file's own style of one
+  // after a last field that has text is kept. An empty last field needs it,
+  // or the line would lose that field.
+  const bool stijl = !oud.empty() && oud.back() == ';' && !velden.empty() && !velden.back().empty();
   if (velden.size() <= veld) velden.resize(std::max<std::size_t>(veld + 1, 4));
   velden[veld] = bytes;
-  // A ";" at the end of a line adds no field, but an empty last field needs
-  // it: without it the line would lose that field.
-  const bool slot = (!oud.empty() && oud.back() == ';') || (!velden.empty() && velden.back().empty());
+  const bool slot = stijl || velden.back().empty();
   return VoegVeldenSamen(velden, slot);
 }
 

@@ -152,6 +152,16 @@ class VensterTest : public QObject {
     QVERIFY(!model.setData(model.index(0, KolomFout1), QStringLiteral("a;b")));
     QVERIFY(!model.setData(model.index(0, KolomGoed), QStringLiteral("*5")));
     QCOMPARE(stapel.count(), 2);
+    // A new row's ";" after its empty last field goes once that has text.
+    model.VoegRijenIn(1, {{"", "", "", ""}});
+    QCOMPARE(b.doc.Regel(1).Bytes, std::string(";;;;"));
+    model.setData(model.index(1, KolomVraag), QStringLiteral("V?"));
+    QCOMPARE(b.doc.Regel(1).Bytes, std::string(";;;V?"));
+    // A file's own ";" after a last field with text stays.
+    b.doc.VoegIn(2, b.doc.NieuweRegel("a;b;c;d;"));
+    model.Vernieuw();
+    model.setData(model.index(2, KolomGoed), QStringLiteral("x"));
+    QCOMPARE(b.doc.Regel(2).Bytes, std::string("x;b;c;d;"));
   }
 
   // The menu: add, rename, move by keys and by drag and drop, delete; all
