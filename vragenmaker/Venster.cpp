@@ -42,6 +42,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,6 +95,25 @@ std::optional<QString> ViaBeheerder(const QString& doel, const QByteArray& inhou
   const QString fout = QString::fromUtf8(p.readAllStandardError()).trimmed();
   return fout.isEmpty() ? QObject::tr("Opslaan als beheerder is mislukt.") : fout;
 }
+
+// Remembers what the window's fonts measured: after an edit, only the texts
+// that changed are measured again.
+class OnthoudendeMaat : public check::TekstMaat {
+ public:
+  bool Past(Plek plek, std::string_view utf8) const override {
+    auto& gezien = gezien_[static_cast<int>(plek)];
+    const auto it = gezien.find(utf8);
+    if (it != gezien.end()) return it->second;
+    if (gezien.size() > 1000000) gezien.clear();
+    const bool past = echt_.Past(plek, utf8);
+    gezien.emplace(std::string(utf8), past);
+    return past;
+  }
+
+ private:
+  check::TekstMaatQt echt_;
+  mutable std::map<std::string, bool, std::less<>> gezien_[3];
+};
 
 }  // namespace
 
@@ -161,7 +181,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   // The quiz's own window, never shown: its question panel is the preview,
   // and its labels measure whether a text fits.
   kwis_ = std::make_unique<TMainForm>("/nonexistent/quiz");
-  maat_ = std::make_unique<check::TekstMaatQt>();
+  maat_ = std::make_unique<OnthoudendeMaat>();
 
   // Left: the menu.
   auto* links = new QWidget;
