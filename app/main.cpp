@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   // Lets the desktop match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("nl.zivanto.Quiz"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("nl.zivanto.quiz"));
   quiz::TMainForm MainForm(quiz::BepaalExeNaam());
   MainForm.show();
   return app.exec();

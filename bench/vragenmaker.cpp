@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < keer; ++i) {
     const auto t0 = Klok::now();
     const std::string opdracht = "'" + quizCheck + "' '" + groot + "' >/dev/null 2>&1";
-    (void)std::system(opdracht.c_str());
+    if (std::system(opdracht.c_str()) == -1) return 1;
     check.push_back(Ms(Klok::now() - t0));
 
     quiz::vm::VragenmakerVenster venster;

@@ -50,7 +50,9 @@ std::string SchrijfTijdelijk(const std::string& pad, std::string_view inhoud, co
   mode_t modus = 0666;
   if (st) {
     modus = st->st_mode & 07777;
-    if (::geteuid() == 0) (void)::fchown(fd, st->st_uid, st->st_gid);
+    // Saved by root for another owner: the file stays that owner's. Should
+    // that fail, the content is saved all the same, owned by root.
+    if (::geteuid() == 0 && ::fchown(fd, st->st_uid, st->st_gid) != 0) errno = 0;
   } else {
     const mode_t masker = ::umask(0);
     ::umask(masker);

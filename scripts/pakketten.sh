@@ -11,7 +11,7 @@ pakketten=(
   xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev
-  dpkg-dev file
+  dpkg-dev file lintian man-db
 )
 
 ontbrekend=()

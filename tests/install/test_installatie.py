@@ -12,6 +12,8 @@ nothing here touches the machine's /usr or /etc.
 import argparse
 import ctypes
 import filecmp
+import glob
+import gzip
 import json
 import os
 import re
@@ -26,7 +28,7 @@ import tempfile
 import unittest
 import zlib
 
-APP_ID = "nl.zivanto.Quiz"
+APP_ID = "nl.zivanto.quiz"
 ICON_SIZES = (32, 64, 128, 256)
 # The longest wait for the program to come up; only a guard against a hang,
 # the program normally reads its menu within a second.
@@ -59,12 +61,21 @@ def assert_same_tree(test, expected, actual):
                                     shallow=False), f"{name} differs from the source")
 
 
-def assert_relative_link(test, link, target):
-    """`link` is a symbolic link with a relative target that resolves to `target`."""
-    test.assertTrue(os.path.islink(link), f"{link} is no symbolic link")
-    test.assertFalse(os.path.isabs(os.readlink(link)),
-                     f"{link} -> {os.readlink(link)} is absolute: it would leave an unpacked tree")
-    test.assertEqual(os.path.realpath(link), os.path.realpath(target), f"{link} resolves elsewhere")
+def assert_link(test, root, link, target):
+    """`root` + `link` is a symbolic link to `target` (both paths as on the
+    installed system), written as Debian's policy asks: relative within one
+    top-level folder, so that the tree works wherever it is unpacked, and
+    absolute from one top-level folder into another."""
+    path = root + link
+    test.assertTrue(os.path.islink(path), f"{link} is no symbolic link")
+    written = os.readlink(path)
+    if link.split("/")[1] == target.split("/")[1]:
+        test.assertFalse(os.path.isabs(written),
+                         f"{link} -> {written} is absolute: it would leave an unpacked tree")
+        test.assertEqual(os.path.realpath(path), os.path.realpath(root + target),
+                         f"{link} -> {written} resolves elsewhere than {target}")
+    else:
+        test.assertEqual(written, target, f"{link} leads from one top-level folder into another")
 
 
 class Inotify:
@@ -212,6 +223,53 @@ def desktop_entry(path):
     return entry
 
 
+def read_text(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def render_manual_page(path):
+    """The manual page as plain text, without hyphenation or filling tricks."""
+    result = subprocess.run(["man", "--nh", "--nj", "-E", "UTF-8", "-l", "-Tutf8", path],
+                            env=dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="200",
+                                     GROFF_NO_SGR="1", MAN_KEEP_FORMATTING=""),
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    # Plain text: no overstriking, no soft hyphens, one kind of hyphen.
+    text = re.sub(r".\x08", "", result.stdout)
+    return text.replace("\u2010", "-").replace("\u2212", "-").replace("\u00ad", "")
+
+
+# Words that the meaning of each exit status of quiz-check has in every text
+# that tells it, in Dutch and in English.
+EXIT_STATUS_WORDS = {
+    "nl": {0: r"\bbruikbaar\b", 1: r"\bmis\b", 2: r"\baanroep\b"},
+    "en": {0: r"\busable\b", 1: r"\bwrong\b", 2: r"\bcall\b"},
+}
+
+
+def passage(text, keyword):
+    """The first passage of `text` that tells exit statuses: from an
+    appearance of `keyword` to the end of its paragraph, or of the next one
+    when the statuses follow there (a list below a heading or a colon)."""
+    for found in re.finditer(keyword, text, re.I):
+        paragraphs = text[found.start():].split("\n\n")
+        for length in (1, 2):
+            candidate = "\n\n".join(paragraphs[:length])
+            if exit_statuses(candidate):
+                return candidate
+    return ""
+
+
+def exit_statuses(text):
+    """{status: what it means} from a text that tells each exit status as a
+    digit followed by its meaning: in a table or list (the digit first on its
+    line, or followed by a colon or a wide gap) or in prose ("0 als ...",
+    "0 if ...")."""
+    parts = re.split(r"(?m)(?:^[ \t]*(?:[-*][ \t]+)?`?|(?<=\s))([0-9])`?"
+                     r"(?=:|[ \t]{2,}|[ \t]+(?:als|if|when)\b)", text)
+    return {int(parts[i]): parts[i + 1] for i in range(1, len(parts) - 1, 2)}
+
+
 # --- The system layout -------------------------------------------------------
 
 class SysteemInstallatie(unittest.TestCase):
@@ -236,7 +294,8 @@ class SysteemInstallatie(unittest.TestCase):
         # the system layout.
         allowed = ("etc/quiz/", "usr/bin/quiz", "usr/lib/quiz/", "usr/share/applications/",
                    "usr/share/metainfo/", "usr/share/icons/hicolor/", "usr/share/doc/quiz/",
-                   "usr/share/polkit-1/actions/")
+                   "usr/share/man/", "usr/share/lintian/overrides/quiz",
+                   "usr/share/polkit-1/actions/nl.zivanto.quiz")
         for name in files_below(self.root):
             self.assertTrue(name.startswith(allowed), f"unexpected file {name}")
 
@@ -246,13 +305,12 @@ class SysteemInstallatie(unittest.TestCase):
                 real = os.path.join(self.program_dir, program)
                 self.assertTrue(os.path.isfile(real) and not os.path.islink(real))
                 self.assertTrue(os.access(real, os.X_OK))
-                assert_relative_link(self, os.path.join(self.usr, "bin", program), real)
+                assert_link(self, self.root, f"/usr/bin/{program}", f"/usr/lib/quiz/{program}")
 
     def test_program_folder_leads_to_the_sample_content_under_etc(self):
         for folder in ("DATA", "MENUS"):
             with self.subTest(folder=folder):
-                assert_relative_link(self, os.path.join(self.program_dir, folder),
-                                     os.path.join(self.content_dir, folder))
+                assert_link(self, self.root, f"/usr/lib/quiz/{folder}", f"/etc/quiz/{folder}")
                 self.assertFalse(os.path.islink(os.path.join(self.content_dir, folder)))
                 assert_same_tree(self, os.path.join(ARGS.bronmap, folder),
                                  os.path.join(self.content_dir, folder))
@@ -268,30 +326,30 @@ class SysteemInstallatie(unittest.TestCase):
         check_menu(self, os.path.join(self.usr, "bin", "quiz-check"),
                    os.path.join(self.content_dir, "MENUS", "MENUS.TXT"))
 
-    def test_program_through_its_launcher_reads_the_installed_menu(self):
-        if not ARGS.met_venster:
-            self.skipTest("the build has no window program (QUIZ_BUILD_UI is off)")
-        assert_program_reads_menu(self, os.path.join(self.usr, "bin", "quiz"),
-                                  os.path.join(self.content_dir, "MENUS", "MENUS.TXT"))
-
     def test_desktop_entry_starts_the_launcher_with_the_installed_icon(self):
         path = os.path.join(self.usr, "share", "applications", APP_ID + ".desktop")
         entry = desktop_entry(path)
         self.assertEqual(entry["Name"], "Quiz")
         self.assertEqual(entry["Type"], "Application")
-        self.assertEqual(entry["Categories"], "Education;Game;KidsGame;")
         self.assertTrue(os.path.lexists(os.path.join(self.usr, "bin", entry["Exec"].split()[0])),
                         f"Exec={entry['Exec']} is no installed launcher")
         for size in ICON_SIZES:
             self.assertTrue(os.path.isfile(os.path.join(
                 self.usr, "share", "icons", "hicolor", f"{size}x{size}", "apps",
                 entry["Icon"] + ".png")), f"no {size}x{size} icon named {entry['Icon']}")
+
+    def test_desktop_entries_pass_the_validator_without_hints(self):
+        # Every entry the package installs (the Vragenmaker brings its own).
         validator = shutil.which("desktop-file-validate")
         if validator is None:
             self.skipTest("desktop-file-validate is not installed (scripts/pakketten.sh installs it)")
-        result = run([validator, path])
-        self.assertEqual(result.returncode, 0, result.stdout)
-        self.assertNotIn("error", result.stdout)
+        entries = glob.glob(os.path.join(self.usr, "share", "applications", "*.desktop"))
+        self.assertIn(os.path.join(self.usr, "share", "applications", APP_ID + ".desktop"), entries)
+        for path in entries:
+            with self.subTest(entry=os.path.basename(path)):
+                result = run([validator, path])
+                self.assertEqual(result.returncode, 0, result.stdout)
+                self.assertEqual(result.stdout, "", "errors, warnings or hints")
 
     def test_metainfo_describes_the_installed_program(self):
         path = os.path.join(self.usr, "share", "metainfo", APP_ID + ".metainfo.xml")
@@ -304,8 +362,93 @@ class SysteemInstallatie(unittest.TestCase):
         validator = shutil.which("appstreamcli")
         if validator is None:
             self.skipTest("appstreamcli is not installed (scripts/pakketten.sh installs it)")
-        result = run([validator, "validate", "--no-net", path])
-        self.assertEqual(result.returncode, 0, result.stdout)
+        for path in glob.glob(os.path.join(self.usr, "share", "metainfo", "*.xml")):
+            with self.subTest(metainfo=os.path.basename(path)):
+                result = run([validator, "validate", "--pedantic", "--no-net", path])
+                self.assertEqual(result.returncode, 0, result.stdout)
+                # Pedantic notes too (P:), and infos, warnings and errors.
+                self.assertNotRegex(result.stdout, r"(?m)^[PIWE]: ", result.stdout)
+
+    def manual_pages(self):
+        """{(program, language): path} of the installed manual pages."""
+        pages = {}
+        for path in glob.glob(os.path.join(self.usr, "share", "man", "**", "*.gz"), recursive=True):
+            relative = os.path.relpath(path, os.path.join(self.usr, "share", "man")).split(os.sep)
+            language = relative[0] if len(relative) == 3 else "en"
+            pages[(re.sub(r"\.[0-9]\.gz$", "", relative[-1]), language)] = path
+        return pages
+
+    def test_every_launcher_has_a_manual_page_in_english_and_dutch_that_man_renders(self):
+        pages = self.manual_pages()
+        for program in os.listdir(os.path.join(self.usr, "bin")):
+            for language in ("en", "nl"):
+                with self.subTest(program=program, language=language):
+                    self.assertIn((program, language), pages)
+        for (program, language), path in pages.items():
+            with self.subTest(page=os.path.relpath(path, self.usr)):
+                # As lintian reads it: any warning of man, groff or preconv is a fault.
+                result = subprocess.run(
+                    ["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", path],
+                    env=dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ=""),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, "")
+                # The NAME line is what apropos and whatis show.
+                whatis = run(["lexgrog", path])
+                self.assertIn(f'"{program} - ', whatis.stdout)
+
+    def test_documents_name_only_folders_and_files_the_package_installs(self):
+        # The README, the guides and the manual pages each tell where things
+        # are; every /etc or /usr path they name must be in the installed
+        # tree (a teacher's own file only needs its folder there).
+        documents = {os.path.relpath(p, ARGS.bronmap): read_text(p)
+                     for p in [os.path.join(ARGS.bronmap, "README.md")]
+                     + glob.glob(os.path.join(ARGS.bronmap, "docs", "*.md"))}
+        for (program, language), path in self.manual_pages().items():
+            documents[f"{program}({language})"] = render_manual_page(path)
+        for name, text in documents.items():
+            for path in sorted(set(re.findall(r"(?<![\w.~/-])/(?:etc|usr)(?:/[\w.+~-]+)+", text))):
+                path = path.rstrip(".")
+                with self.subTest(document=name, path=path):
+                    self.assertTrue(os.path.lexists(self.root + path)
+                                    or (path.startswith("/etc/quiz/")
+                                        and os.path.isdir(os.path.dirname(self.root + path))),
+                                    f"{name} names {path}, which the package does not install")
+
+    def test_exit_statuses_of_quiz_check_are_told_alike_everywhere(self):
+        quiz_check = os.path.join(self.usr, "bin", "quiz-check")
+        menu = os.path.join(self.content_dir, "MENUS", "MENUS.TXT")
+        # What the program really returns ...
+        with tempfile.TemporaryDirectory() as empty:
+            returned = {0: run([quiz_check, menu]).returncode,
+                        1: run([quiz_check, os.path.join(empty, "weg.txt")]).returncode,
+                        2: run([quiz_check, "--onbekend", menu]).returncode}
+        self.assertEqual(returned, {0: 0, 1: 1, 2: 2})
+        statuses = set(returned)
+        # ... is what its --help, its manual pages, the README and the guides
+        # tell, each status with the words that mean it.
+        help_text = run([quiz_check, "--help"]).stdout
+        told = {"quiz-check --help": ("nl", exit_statuses(help_text.split("Afsluitcode:")[1]))}
+        for language, section in (("en", "EXIT STATUS"), ("nl", "AFSLUITSTATUS")):
+            page = render_manual_page(self.manual_pages()[("quiz-check", language)])
+            told[f"quiz-check({language})"] = (language, exit_statuses(
+                re.search(rf"(?ms)^{section}\n(.*?)^\S", page).group(1)))
+        told["README.md"] = ("en", exit_statuses(passage(read_text(
+            os.path.join(ARGS.bronmap, "README.md")), "Exit status")))
+        for name in ("handleiding-leerkracht.md", "installeren.md"):
+            text = read_text(os.path.join(ARGS.bronmap, "docs", name))
+            if re.search("afsluit(status|code)", text, re.I):
+                told[name] = ("nl", exit_statuses(passage(text, "afsluit(?:status|code)")))
+        for name, (language, meanings) in told.items():
+            with self.subTest(document=name):
+                self.assertTrue(meanings, "no exit status found")
+                if not name.endswith(".md") or name == "README.md":
+                    # The guides for teachers may leave out the wrong call.
+                    self.assertEqual(set(meanings), statuses)
+                for status, meaning in meanings.items():
+                    self.assertIn(status, statuses)
+                    self.assertRegex(meaning.lower(), EXIT_STATUS_WORDS[language][status],
+                                     f"status {status} is told as {meaning!r}")
 
     def test_icons_are_the_xpm_scaled_up_pixel_for_pixel(self):
         source = read_xpm(os.path.join(ARGS.bronmap, "resources", "icoon.xpm"))
@@ -329,9 +472,17 @@ class AnderPrefix(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stdout)
             self.assertFalse(os.path.exists(os.path.join(root, "etc")))
             local = os.path.join(root, "usr", "local")
-            assert_relative_link(self, os.path.join(local, "lib", "quiz", "MENUS"),
-                                 os.path.join(local, "etc", "quiz", "MENUS"))
-            self.assertTrue(os.path.isfile(os.path.join(local, "lib", "quiz", "MENUS", "MENUS.TXT")))
+            for folder in ("DATA", "MENUS"):
+                assert_link(self, root, f"/usr/local/lib/quiz/{folder}", f"/usr/local/etc/quiz/{folder}")
+            menu = os.path.join(local, "lib", "quiz", "MENUS", "MENUS.TXT")
+            self.assertTrue(os.path.isfile(menu))
+            # Within one top-level folder every link is relative, so the
+            # programs work from the temporary tree: through their launchers
+            # they find the content beside their real files.
+            check_menu(self, os.path.join(local, "bin", "quiz-check"), menu)
+            if ARGS.met_venster:
+                assert_program_reads_menu(self, os.path.join(local, "bin", "quiz"),
+                                          os.path.join(local, "etc", "quiz", "MENUS", "MENUS.TXT"))
 
 
 # --- The packages ----------------------------------------------------------------
@@ -376,13 +527,37 @@ class Pakketten(unittest.TestCase):
         self.assertEqual(conffiles, {"/etc/quiz/" + n for n in files_below(os.path.join(tree, "etc", "quiz"))})
         self.assertEqual(sorted(os.listdir(tree)), ["etc", "usr"])
 
-        assert_relative_link(self, os.path.join(tree, "usr", "lib", "quiz", "DATA"),
-                             os.path.join(tree, "etc", "quiz", "DATA"))
+        assert_link(self, tree, "/usr/lib/quiz/DATA", "/etc/quiz/DATA")
         check_menu(self, os.path.join(tree, "usr", "bin", "quiz-check"),
-                   os.path.join(tree, "usr", "lib", "quiz", "MENUS", "MENUS.TXT"))
+                   os.path.join(tree, "etc", "quiz", "MENUS", "MENUS.TXT"))
         if ARGS.met_venster:
-            assert_relative_link(self, os.path.join(tree, "usr", "bin", "quiz"),
-                                 os.path.join(tree, "usr", "lib", "quiz", "quiz"))
+            assert_link(self, tree, "/usr/bin/quiz", "/usr/lib/quiz/quiz")
+
+        # The newest entry of changelog.Debian is this package's version.
+        with gzip.open(os.path.join(tree, "usr", "share", "doc", "quiz", "changelog.Debian.gz"),
+                       "rt", encoding="utf-8") as f:
+            version = re.search(r"(?m)^Version: (.*)$", fields).group(1)
+            newest = f.readline()
+            self.assertTrue(newest.startswith(f"quiz ({version}) "), f"{newest!r} for {version}")
+        # `man quiz` finds the English page, and the Dutch one for Dutch users.
+        for program in os.listdir(os.path.join(tree, "usr", "bin")):
+            with self.subTest(program=program):
+                for locale, folder in (("C.UTF-8", ""), ("nl", "nl/")):
+                    # Through MANPATH, as a system's manual folders are
+                    # searched, with their language folders (-M skips those).
+                    found = run(["man", "-L", locale, "-w", program],
+                                env=dict(os.environ, MANPATH=os.path.join(tree, "usr", "share", "man")))
+                    self.assertEqual(found.returncode, 0, found.stdout)
+                    self.assertRegex(found.stdout.strip(),
+                                     rf"/usr/share/man/{folder}man[16]/{re.escape(program)}\.[16]\.gz$")
+
+        lintian = shutil.which("lintian")
+        if lintian is None:
+            self.skipTest("lintian is not installed (scripts/pakketten.sh installs it)")
+        result = subprocess.run([lintian, "--info", deb], stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        self.assertNotRegex(result.stdout, r"(?m)^[EW]: ", "lintian:\n" + result.stdout)
+        self.assertIn(result.returncode, (0, 1), result.stderr)
 
     def test_portable_archive(self):
         archive = self.make("TGZ", r"quiz-.*\.tar\.gz")
@@ -443,8 +618,7 @@ class VragenmakerInstallatie(unittest.TestCase):
     def test_editor_launcher_and_desktop_entry(self):
         if not ARGS.met_venster:
             self.skipTest("the build has no window programs (QUIZ_BUILD_UI is off)")
-        assert_relative_link(self, os.path.join(self.usr, "bin", "quiz-vragenmaker"),
-                             os.path.join(self.usr, "lib", "quiz", "vragenmaker"))
+        assert_link(self, self.root, "/usr/bin/quiz-vragenmaker", "/usr/lib/quiz/vragenmaker")
         path = os.path.join(self.usr, "share", "applications", "nl.zivanto.quiz.vragenmaker.desktop")
         entry = desktop_entry(path)
         self.assertEqual(entry["Name"], "Quiz: vragen maken")

@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""Recomputes the answers of the arithmetic questions in the sample content.
+
+For every question line of the arithmetic subjects in DATA/ this works out the
+right answer again from the numbers in the question and checks that the file's
+right answer has that value and that neither wrong answer has it. "Hoeveel is
+<sum>?" and "Wat is de helft/het dubbele van <x>?" are parsed; every other
+question with a numeric right answer needs a rule in REGELS below, written in
+terms of the question's own numbers (n0, n1, ... in order of appearance) or of
+the three answers (a). A numeric question without a rule is an error, so a new
+sum cannot slip in unchecked. Questions whose right answer is not a number
+(such as "Welke dag komt na dinsdag?") are passed over.
+
+Values: whole numbers, decimal commas (0,25), fractions (3/4), percentages
+(60% counts as 60), amounts (€ 2,50), times of day (19:30, in minutes), and a
+number followed by a unit word (6 uur). Exit status 1 on any fault.
+
+    python3 scripts/controleer-rekensommen.py [DATA folder]
+"""
+import os
+import re
+import sys
+from fractions import Fraction as F
+
+BESTANDEN = ["optellen", "tafels", "hoofdrekenen", "breuken", "geld", "klok"]
+
+GETAL = r"€\s*\d+(?:,\d+)?|\d+:\d\d|\d+/\d+|\d+(?:,\d+)?%?"
+
+
+def waarde(tekst):
+    """The value of a text that is one number (with an optional unit word), else None."""
+    t = tekst.strip()
+    m = re.fullmatch(r"(" + GETAL + r")(?:\s+(?:uur|minuten|cent|kilo|kilometer|jaar))?", t)
+    return getal(m.group(1)) if m else None
+
+
+def getal(t):
+    t = t.replace("€", "").strip()
+    if re.fullmatch(r"\d+:\d\d", t):
+        uur, minuut = t.split(":")
+        return F(int(uur) * 60 + int(minuut))
+    if t.endswith("%"):
+        t = t[:-1]
+    if "/" in t:
+        teller, noemer = t.split("/")
+        return F(int(teller), int(noemer))
+    return F(t.replace(",", "."))
+
+
+def getallen(vraag):
+    # "10%" stands for 10 here; a rule divides by 100 where it needs to.
+    return [getal(g) for g in re.findall(GETAL, vraag)]
+
+
+def som(expr):
+    """Evaluates a sum as the questions write it: × and : for times and divided by,
+    "cent" as hundredths of a euro, "p% van x" and "a/b van x" as a part of x."""
+    e = expr.replace("×", "*").replace(":", "/")
+    e = e.replace("de helft van ", "(1/2)*")
+    e = re.sub(r"(\d+)\s+cent", r"(\1/100)", e)
+    e = re.sub(r"(\d+)%\s+van\s+", r"(\1/100)*", e)
+    e = re.sub(r"(\d+)/(\d+)\s+van\s+", r"(\1/\2)*", e)
+    e = re.sub(r"(\d+),(\d+)", r"F('\1.\2')", e)
+    e = e.replace("€", "")
+    e = re.sub(r"(?<![\w.'])(\d+)(?![\w.'])", r"F(\1)", e)
+    if not re.fullmatch(r"[F()\d\s+\-*/,'.]+", e):
+        raise ValueError(f"cannot read the sum {expr!r}")
+    return eval(e, {"F": F})
+
+
+def afronden(x, op):
+    return F(int((x / op) + F(1, 2)) * op)
+
+
+# Rules for questions that are not "Hoeveel is ...?": an expression giving the
+# right value, or "wel: <condition on x>" that holds for the right answer only.
+REGELS = {
+    # optellen
+    "Tim heeft 12 knikkers. Hij krijgt er 7 bij. Hoeveel knikkers heeft Tim nu?": "n0 + n1",
+    "Op het dak zitten 14 mussen. Er vliegen 6 mussen weg. Hoeveel mussen zitten er nog op het dak?": "n0 - n1",
+    "Sanne heeft 25 euro. Ze koopt een boek van 12 euro. Hoeveel euro houdt ze over?": "n0 - n1",
+    "In de klas zitten 13 jongens en 14 meisjes. Hoeveel kinderen zijn dat samen?": "n0 + n1",
+    "Lisa heeft 30 stickers. Ze geeft er 8 aan haar vriendin. Hoeveel stickers heeft Lisa nog?": "n0 - n1",
+    "Welk getal is tien minder dan 73?": "n0 - 10",
+    "Welk getal komt direct na 59?": "n0 + 1",
+    "Welk getal komt direct vóór 70?": "n0 - 1",
+    "Hoeveel tientallen zitten er in 80?": "n0 / 10",
+    "Welk getal heeft 7 tientallen en 6 eenheden?": "10 * n0 + n1",
+    "Welk getal ligt precies in het midden tussen 40 en 50?": "(n0 + n1) / 2",
+    # tafels
+    "Een spin heeft 8 poten. Hoeveel poten hebben 10 spinnen samen?": "n0 * n1",
+    "In een doos zitten 6 eieren. Hoeveel eieren zitten er in 2 dozen?": "n0 * n1",
+    "Een hand heeft 5 vingers. Hoeveel vingers hebben 3 handen samen?": "n0 * n1",
+    "Welk getal hoort niet bij de tafel van 3?": "wel: x % n0 != 0",
+    "Welk getal hoort bij de tafel van 7?": "wel: x % n0 == 0",
+    # hoofdrekenen
+    "Rond 384 af op tientallen.": "afronden(n0, 10)",
+    "Rond 751 af op honderdtallen.": "afronden(n0, 100)",
+    "In de zaal staan 24 rijen van 25 stoelen. Hoeveel stoelen zijn dat?": "n0 * n1",
+    "Een school heeft 8 groepen van 28 kinderen. Hoeveel kinderen zijn dat?": "n0 * n1",
+    "Een boer doet 360 eieren in doosjes van 6. Hoeveel doosjes worden vol?": "n0 / n1",
+    "Een trein rijdt 120 kilometer per uur. Hoeveel kilometer rijdt hij in 3 uur?": "n0 * n1",
+    "Welk getal is 100 minder dan 1000?": "n1 - n0",
+    # breuken
+    "Welke breuk is even groot als 1/2?": "n0",
+    "Welke breuk is even groot als 3/4?": "n0",
+    "Welke breuk is het grootst?": "max(a)",
+    "Welke breuk is het grootst? Let op: de tellers zijn gelijk.": "max(a)",
+    "Welke breuk is het kleinst?": "min(a)",
+    "Hoe vaak past 1/8 in 1/2?": "n1 / n0",
+    "Hoe schrijf je anderhalf als breuk?": "F(3, 2)",
+    "Vereenvoudig de breuk 9/12.": "wel: x == n0 and x.denominator == int(str(a[0]).split('/')[-1])",
+    "Vereenvoudig de breuk 10/15.": "wel: x == n0 and x.denominator == int(str(a[0]).split('/')[-1])",
+    "Welke breuk hoort bij het kommagetal 0,5?": "n0",
+    "Welke breuk hoort bij het kommagetal 0,2?": "n0",
+    "Welk kommagetal hoort bij 1/4?": "n0",
+    "Welk kommagetal hoort bij 3/4?": "n0",
+    "Welk kommagetal hoort bij 2/5?": "n0",
+    "Hoeveel procent is 1/2?": "n0 * 100",
+    "Hoeveel procent is 1/4?": "n0 * 100",
+    "Hoeveel procent is 1/10?": "n0 * 100",
+    "Hoeveel procent is 7/10?": "n0 * 100",
+    "In een klas zitten 30 kinderen. 18 kinderen zijn meisjes. Hoeveel procent is dat?": "n1 / n0 * 100",
+    "Een spel kost € 50. Je krijgt 20% korting. Hoeveel betaal je?": "n0 * (100 - n1) / 100",
+    "Een pizza is in 8 gelijke stukken gesneden. Tom eet 3 stukken op. Welk deel van de pizza heeft Tom gegeten?": "n1 / n0",
+    "Een taart is in 6 gelijke stukken gesneden. Er zijn 2 stukken opgegeten. Welk deel is er nog over?": "(n0 - n1) / n0",
+    "Op school zitten 200 kinderen. 1/4 van de kinderen komt op de fiets. Hoeveel kinderen zijn dat?": "n0 * n1",
+    # geld
+    "Hoeveel cent is 1 euro?": "n0 * 100",
+    "Hoeveel munten van 50 cent zijn samen € 2?": "n1 * 100 / n0",
+    "Hoeveel munten van 20 cent zijn samen € 1?": "n1 * 100 / n0",
+    "Hoeveel munten van € 2 zijn samen € 20?": "n1 / n0",
+    "Hoeveel briefjes van € 20 zijn samen € 100?": "n1 / n0",
+    "Je hebt 3 munten van € 2. Hoeveel geld is dat?": "n0 * n1",
+    "Ineke heeft een briefje van € 50 en drie briefjes van € 10. Hoeveel geld heeft ze?": "n0 + 3 * n1",
+    "Wat is het kleinste eurobiljet?": "F(5)",
+    "Wat is de grootste euromunt?": "F(2)",
+    "Hoeveel cent is € 0,75?": "n0 * 100",
+    "Hoeveel euro is 250 cent?": "n0 / 100",
+    "Je koopt een ijsje van € 1,50 en betaalt met € 2. Hoeveel krijg je terug?": "n1 - n0",
+    "Een pak melk kost € 1,15. Je betaalt met € 2. Hoeveel krijg je terug?": "n1 - n0",
+    "Je betaalt met € 20 voor een spel van € 13,50. Hoeveel krijg je terug?": "n0 - n1",
+    "Een spel kost € 29,99. Je betaalt met € 50. Hoeveel krijg je terug?": "n1 - n0",
+    "Je koopt 2 ijsjes van € 1,75. Je betaalt met € 5. Hoeveel krijg je terug?": "n2 - n0 * n1",
+    "Tom heeft € 10. Hij koopt 2 strips van € 3,50. Hoeveel geld houdt hij over?": "n0 - n1 * n2",
+    "Een schrift kost € 1,25. Hoeveel kosten 4 schriften?": "n0 * n1",
+    "Een kilo appels kost € 2,40. Hoeveel kost 2 kilo?": "n0 * n1",
+    "Een bioscoopkaartje kost € 8,50. Hoeveel betalen 2 kinderen samen?": "n0 * n1",
+    "Een snoepje kost 15 cent. Hoeveel kosten 10 snoepjes?": "n0 / 100 * n1",
+    "Een appel kost € 0,35. Hoeveel kosten 3 appels?": "n0 * n1",
+    "De juf koopt 25 stiften van € 0,40. Hoeveel moet ze betalen?": "n0 * n1",
+    "Een pen kost € 0,99 en een gum € 0,49. Hoeveel kosten ze samen?": "n0 + n1",
+    "Je hebt € 3,65. Je krijgt € 1,40 van oma. Hoeveel heb je nu?": "n0 + n1",
+    "Vier kinderen delen € 12 eerlijk. Hoeveel krijgt ieder kind?": "n0 / 4",
+    "Drie broodjes kosten samen € 4,50. Hoeveel kost één broodje?": "n0 / 3",
+    "Je spaart elke week € 2. Hoeveel heb je na 6 weken?": "n0 * n1",
+    "Een fiets kost € 240. Je krijgt € 40 korting. Hoeveel betaal je?": "n0 - n1",
+    "Een T-shirt van € 16 kost in de uitverkoop de helft. Hoeveel betaal je?": "n0 / 2",
+    "Een boek kost € 12,95. Rond dat bedrag af op hele euro's.": "afronden(n0, 1)",
+    "Welk bedrag is het grootst?": "max(a)",
+    "Een jas kost € 60. Je hebt al € 15 gespaard. Hoeveel moet je nog sparen?": "n0 - n1",
+    "Vijf kinderen betalen elk € 1,50 voor een cadeau voor de juf. Hoeveel is dat samen?": "5 * n0",
+    # klok
+    "Hoeveel minuten zitten er in een uur?": "F(60)",
+    "Hoeveel uur zitten er in een dag?": "F(24)",
+    "Hoeveel dagen heeft een week?": "F(7)",
+    "Hoeveel seconden zitten er in een minuut?": "F(60)",
+    "Hoeveel minuten is een half uur?": "F(60) / 2",
+    "Hoeveel minuten is een kwartier?": "F(60) / 4",
+    "Hoeveel minuten zijn drie kwartier?": "3 * F(60) / 4",
+    "Hoeveel minuten zijn anderhalf uur?": "F(3, 2) * 60",
+    "Hoeveel uur is 120 minuten?": "n0 / 60",
+    "Hoeveel dagen zijn twee weken?": "2 * F(7)",
+    "Hoeveel maanden heeft een jaar?": "F(12)",
+    "Hoeveel weken heeft een jaar ongeveer?": "afronden(F(365) / 7, 1)",
+    "Hoeveel dagen heeft een jaar dat geen schrikkeljaar is?": "F(365)",
+    "Hoe schrijf je half acht 's avonds op een digitale klok?": "F(19 * 60 + 30)",
+    "Het is vijf voor half vier 's middags. Wat staat er op de digitale klok?": "F(15 * 60 + 25)",
+    "De film begint om 18:30 en duurt 90 minuten. Hoe laat is de film afgelopen?": "n0 + n1",
+    "Hoeveel minuten is het van 9:40 tot 10:00?": "n1 - n0",
+    "De school begint om 8:30 en is uit om 14:30. Hoe lang duurt de schooldag?": "(n1 - n0) / 60",
+    "Hoeveel dagen heeft de maand juni?": "F(30)",
+    "Hoeveel dagen heeft de maand december?": "F(31)",
+}
+
+
+def lees(pad):
+    ruw = open(pad, "rb").read().split(b"\x1a")[0]
+    try:
+        tekst = ruw.decode("utf-8")
+    except UnicodeDecodeError:
+        tekst = ruw.decode("cp1252")
+    for nummer, regel in enumerate(re.split(r"\r\n|\r|\n", tekst), 1):
+        if regel.startswith("*"):
+            continue
+        velden = regel.split(";")
+        if regel.endswith(";"):
+            velden.pop()
+        if len(velden) == 4:
+            yield nummer, velden
+
+
+def verwacht(vraag, n, a):
+    if vraag in REGELS:
+        regel = REGELS[vraag]
+        omgeving = {"F": F, "afronden": afronden, "a": a, "max": max, "min": min, "int": int, "str": str}
+        omgeving.update({f"n{i}": v for i, v in enumerate(n)})
+        if regel.startswith("wel:"):
+            return ("wel", regel[4:].strip(), omgeving)
+        return F(eval(regel, omgeving))
+    m = re.fullmatch(r"Hoeveel is (.+)\?", vraag)
+    if m:
+        return som(m.group(1))
+    m = re.fullmatch(r"Wat is (de helft|het dubbele) van (.+)\?", vraag)
+    if m:
+        x = som(m.group(2))
+        return x / 2 if m.group(1) == "de helft" else x * 2
+    return None
+
+
+def main():
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "DATA")
+    fouten, geteld, overgeslagen = [], 0, 0
+    for naam in BESTANDEN:
+        pad = os.path.join(data, naam + ".txt")
+        if not os.path.exists(pad):
+            fouten.append(f"{naam}.txt: missing")
+            continue
+        for nummer, (goed, fout1, fout2, vraag) in lees(pad):
+            plek = f"{naam}.txt:{nummer}"
+            a = [waarde(goed), waarde(fout1), waarde(fout2)]
+            if a[0] is None:
+                overgeslagen += 1
+                continue
+            try:
+                v = verwacht(vraag, getallen(vraag), a)
+            except Exception as e:  # a rule that does not fit its question
+                fouten.append(f"{plek}: {e}")
+                continue
+            if v is None:
+                fouten.append(f"{plek}: numeric answer but no rule for {vraag!r}")
+                continue
+            geteld += 1
+            if isinstance(v, tuple):
+                _, voorwaarde, omgeving = v
+                for i, x in enumerate(a):
+                    if x is None:
+                        continue
+                    omgeving["x"] = x
+                    if bool(eval(voorwaarde, omgeving)) != (i == 0):
+                        fouten.append(f"{plek}: answer {[goed, fout1, fout2][i]!r} {'fails' if i == 0 else 'also meets'} the rule")
+                continue
+            if a[0] != v:
+                fouten.append(f"{plek}: right answer {goed!r} but the sum gives {float(v):g}")
+            for fout in (fout1, fout2):
+                if waarde(fout) == v:
+                    fouten.append(f"{plek}: wrong answer {fout!r} is right too")
+    for f in fouten:
+        print(f)
+    print(f"{geteld} sums recomputed, {overgeslagen} questions without a numeric answer passed over, {len(fouten)} faults")
+    return 1 if fouten else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
