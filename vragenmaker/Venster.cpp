@@ -432,6 +432,17 @@ bool VragenmakerVenster::Open(const QString& wat) {
     boom_->expandAll();
     bestandLabel_->setText(tr("Kies links een onderwerp, of maak een nieuw onderwerp."));
   }
+  // Say at once where saving will need an administrator.
+  const std::string proef = menu_ ? menu_->pad : enkelBestand;
+  if (!rechten_.magSchrijven(proef)) {
+    statusBar()->showMessage(
+        InhoudDoel(proef).isEmpty()
+            ? tr("U mag in deze map niet schrijven; bij opslaan kunt u een kopie ergens anders bewaren.")
+            : tr("Dit zijn de vragen van de quiz voor iedereen op deze computer: bij opslaan wordt om het "
+                 "wachtwoord van een beheerder gevraagd."));
+  } else {
+    statusBar()->clearMessage();
+  }
   WerkTitelBij();
   PlanControle();
   return true;

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTreeView>
 #include <QTest>
 #include <QUndoStack>
@@ -327,6 +328,7 @@ class VensterTest : public QObject {
     const std::string voor = Lees(eigen);
     VragenmakerVenster venster(&script, rechten);
     QVERIFY(venster.Open(QString::fromStdString(eigen.string())));
+    QVERIFY(venster.statusBar()->currentMessage().contains(QStringLiteral("wachtwoord van een beheerder")));
     venster.Vragen()->setData(venster.Vragen()->index(0, KolomVraag), QStringLiteral("Nieuw?"));
     script.keuzes = {0};  // with the administrator's password
     QVERIFY(venster.SlaOp());
