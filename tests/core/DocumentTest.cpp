@@ -47,15 +47,16 @@ const std::vector<OddFile>& OddFiles() {
   return files;
 }
 
-// The sample content of the repository, read from the source tree.
+// The sample content of the repository and the fuzzers' seed files (odd line
+// ends, end marks, BOMs, Windows-1252), read from the source tree.
 std::vector<OddFile> SampleFiles() {
   std::vector<OddFile> files;
-  for (const char* map : {"DATA", "MENUS"}) {
+  for (const char* map : {"DATA", "MENUS", "fuzz/zaad/vragen", "fuzz/zaad/menu", "fuzz/zaad/splits"}) {
     for (const auto& e : fs::directory_iterator(fs::path(QUIZ_BRON) / map)) {
       std::ifstream in(e.path(), std::ios::binary);
       std::stringstream s;
       s << in.rdbuf();
-      files.push_back({e.path().filename().string(), s.str()});
+      files.push_back({(fs::path(map).filename() / e.path().filename()).string(), s.str()});
     }
   }
   return files;
