@@ -13,6 +13,7 @@ pakketten=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   dpkg-dev file lintian man-db
+  pkexec openbox libxml2-utils
 )
 
 ontbrekend=()
