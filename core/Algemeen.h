@@ -26,12 +26,18 @@ void SplitsTekst(std::string_view tekst, char scheidingsteken,
 inline constexpr char EindeVraagBestand = 26;
 inline constexpr char EindeMenuBestand = 0;
 
-// Calls `regel(std::string_view)` for every line of `inhoud`. The text ends at
+// The UTF-8 byte-order mark that Windows editors put at the start of a file
+// saved as "UTF-8 met BOM". It marks the encoding and is no text.
+inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+// Calls `regel(std::string_view)` for every line of `inhoud`. A UTF-8
+// byte-order mark at its start is passed over. The text ends at
 // the first `eindteken`. A line ends at CR LF, at CR alone or at LF alone; an
 // LF followed by a CR is two line ends. A line end at the very end of the
 // text adds no empty line.
 template <typename F>
 void VoorElkeRegel(std::string_view inhoud, char eindteken, F&& regel) {
+  if (inhoud.starts_with(Utf8Bom)) inhoud.remove_prefix(Utf8Bom.size());
   if (inhoud.empty()) return;  // its data() may be null, which memchr must not get
   if (const void* eind = std::memchr(inhoud.data(), eindteken, inhoud.size())) {
     inhoud = inhoud.substr(0, static_cast<const char*>(eind) - inhoud.data());

@@ -1,5 +1,7 @@
 #include "core/Bestanden.h"
 
+#include "core/Tekst.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -52,8 +54,11 @@ bool Bestaat(const std::string& pad) {
 }
 
 
-// The entry of `map` named `deel`, or one whose name differs only in case
-// (the first in byte order, so the choice does not depend on the disk).
+// The entry of `map` named `deel`; else one whose name differs only in case;
+// else, when `deel` is no valid UTF-8 (a name from a menu file saved in
+// Windows-1252), one whose UTF-8 name reads as the same text, case ignored.
+// Of several, the first in byte order, so the choice does not depend on the
+// disk.
 std::string ZoekDeel(const std::string& map, std::string_view deel) {
   std::string exact = map;
   if (exact.empty() || exact.back() != '/') exact += '/';
@@ -62,11 +67,19 @@ std::string ZoekDeel(const std::string& map, std::string_view deel) {
   if (Bestaat(exact)) return exact;
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(map.empty() ? "/" : map.c_str()), ::closedir);
   if (!dir) return exact;
+  const bool alsTekst = !IsUtf8(deel);
+  const std::string gezocht = alsTekst ? KleineLetters(NaarUtf8(deel)) : std::string();
   std::string beste;
+  std::string besteAlsTekst;
   while (const dirent* e = ::readdir(dir.get())) {
     const std::string_view naam(e->d_name);
-    if (GelijkBehalveHoofdletters(naam, deel) && (beste.empty() || naam < beste)) beste = naam;
+    if (GelijkBehalveHoofdletters(naam, deel)) {
+      if (beste.empty() || naam < beste) beste = naam;
+    } else if (alsTekst && beste.empty() && IsUtf8(naam) && KleineLetters(naam) == gezocht) {
+      if (besteAlsTekst.empty() || naam < besteAlsTekst) besteAlsTekst = naam;
+    }
   }
+  if (beste.empty()) beste = besteAlsTekst;
   return beste.empty() ? exact : basis + beste;
 }
 

@@ -42,7 +42,9 @@ std::string BepaalExeNaam();
 
 // The path of `naam` inside folder `map`. "\" and "/" both separate folders
 // in `naam`; each part is taken as spelled, or else a name in that folder
-// differing only in case. A name that is absolute or climbs out of `map`
+// differing only in case, or else, for a part that is no valid UTF-8 (a menu
+// file saved in Windows-1252), a UTF-8 name that reads as the same text with
+// case ignored ("frysl\xE2n" finds "fryslân"). A name that is absolute or climbs out of `map`
 // ("..") gives an empty path, which no file has.
 std::string VindBestand(const std::string& map, std::string_view naam);
 

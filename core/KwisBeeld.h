@@ -39,7 +39,7 @@ struct Plaatje : Besturing {  // a picture; places in pixels within its parent
 };
 
 struct MenuItem {
-  enum class Soort { Categorie, Onderwerp, Help, Info };
+  enum class Soort { Categorie, Onderwerp, Help, Info, Handleiding };
   Soort Type = Soort::Categorie;
   std::string Caption;
   std::string Hint;  // a subject's question file, without ".txt"

@@ -76,4 +76,52 @@ std::string NaarUtf8(std::string_view bytes) {
   return uit;
 }
 
+std::optional<std::string> NaarCp1252(std::string_view utf8) {
+  if (!IsUtf8(utf8)) return std::nullopt;
+  std::string uit;
+  uit.reserve(utf8.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const einde = p + utf8.size();
+  while (p != einde) {
+    char32_t c = *p;
+    std::size_t n = 0;
+    if (c >= 0xF0) {
+      c &= 0x07;
+      n = 3;
+    } else if (c >= 0xE0) {
+      c &= 0x0F;
+      n = 2;
+    } else if (c >= 0xC0) {
+      c &= 0x1F;
+      n = 1;
+    }
+    for (std::size_t i = 1; i <= n; ++i) c = (c << 6) | (p[i] & 0x3F);
+    p += n + 1;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      uit += static_cast<char>(c);
+      continue;
+    }
+    std::size_t b = 0;
+    while (b < 32 && Cp1252[b] != c) ++b;
+    if (b == 32) return std::nullopt;
+    uit += static_cast<char>(0x80 + b);
+  }
+  return uit;
+}
+
+std::string KleineLetters(std::string_view utf8) {
+  std::string uit(utf8);
+  for (std::size_t i = 0; i < uit.size(); ++i) {
+    const auto c = static_cast<unsigned char>(uit[i]);
+    if (c >= 'A' && c <= 'Z') {
+      uit[i] = static_cast<char>(c + ('a' - 'A'));
+    } else if (c == 0xC3 && i + 1 < uit.size()) {
+      const auto d = static_cast<unsigned char>(uit[i + 1]);
+      if (d >= 0x80 && d <= 0x9E && d != 0x97) uit[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return uit;
+}
+
 }  // namespace quiz

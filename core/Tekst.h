@@ -2,6 +2,7 @@
 // bytes; files written on Windows are Windows-1252, newer ones UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,15 @@ bool IsUtf8(std::string_view bytes);
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the code points of
 // the same number.
 std::string NaarUtf8(std::string_view bytes);
+
+// UTF-8 `utf8` written in Windows-1252, or nothing when it holds a character
+// that code page has no byte for (or is no valid UTF-8). The inverse of
+// NaarUtf8 for text that is not valid UTF-8 already.
+std::optional<std::string> NaarCp1252(std::string_view utf8);
+
+// UTF-8 text with its capitals made small: the ASCII letters and the
+// Latin-1 letters U+00C0..U+00DE (not U+00D7), so that "FRYSLÂN" and
+// "fryslân" compare equal. Everything else is kept.
+std::string KleineLetters(std::string_view utf8);
 
 }  // namespace quiz

@@ -3,7 +3,8 @@
 // between them in the text give back the text up to the end byte; no line
 // holds CR, LF or the end byte; CR LF is one line end (so a CR alone is
 // never followed by LF), LF CR is two; and a line end at the very end adds
-// no empty line. SplitsRegels gives the same lines.
+// no empty line; a UTF-8 byte-order mark at the start is no part of the
+// first line. SplitsRegels gives the same lines.
 #include "Eis.h"
 #include "core/Algemeen.h"
 
@@ -16,7 +17,9 @@
 namespace {
 
 void Controleer(std::string_view alles, char eindteken) {
-  const std::string_view tekst = alles.substr(0, alles.find(eindteken));
+  std::string_view tekst = alles;
+  if (tekst.starts_with(quiz::Utf8Bom)) tekst.remove_prefix(quiz::Utf8Bom.size());
+  tekst = tekst.substr(0, tekst.find(eindteken));
 
   std::vector<std::string_view> regels;
   quiz::VoorElkeRegel(alles, eindteken, [&](std::string_view r) { regels.push_back(r); });

@@ -5,9 +5,12 @@
 // non-comment line is listed as passed over with its number and field
 // count. Then entries are removed (and added) in an order drawn from the
 // input, and the four lists must stay aligned with a plain model of them.
+// quiz-check's judging of the same bytes counts the same entries and
+// reports the passed-over lines, and only lines of the file.
 #include "Eis.h"
 #include "core/Algemeen.h"
 #include "core/VraagVoorraad.h"
+#include "tools/Controle.h"
 
 #include <algorithm>
 #include <array>
@@ -75,6 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   EIS(overslag == overgeslagen.size());
   ZelfdeAlsModel(v, model);
+
+  const quiz::check::VragenOordeel oordeel = quiz::check::BeoordeelVragen(alles);
+  EIS(oordeel.vragen == model.size());
+  std::size_t overslagGemeld = 0;
+  for (const quiz::check::Bevinding& b : oordeel.bevindingen) {
+    EIS(b.regel <= nummer);
+    if (quiz::check::IsOvergeslagen(b)) ++overslagGemeld;
+  }
+  // Lines of blanks only are passed over as well, and reported as empty.
+  EIS(overslagGemeld <= overgeslagen.size());
 
   // Removals (and now and then an addition) at places drawn from the input.
   std::uint32_t toeval = 2166136261u;

@@ -13,6 +13,7 @@ pakketten=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   dpkg-dev file lintian man-db
+  pkexec openbox libxml2-utils
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-espeak-ng
   python3-pyatspi at-spi2-core dbus

@@ -30,7 +30,7 @@ echo "== fuzz targets, briefly: $bron/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$bron" -B "$bron/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUIZ_FUZZ=ON -DQUIZ_BUILD_UI=OFF -DQUIZ_BUILD_TESTS=OFF >/dev/null
 cmake --build "$bron/build-fuzz" -j"$kernen"
-for doel in fuzz_splits fuzz_regels fuzz_menu fuzz_voorraad; do
+for doel in fuzz_splits fuzz_regels fuzz_menu fuzz_voorraad fuzz_document; do
   echo "-- $doel"
   mkdir -p "$bron/build-fuzz/artefacten/$doel"
   "$bron/build-fuzz/bin/$doel" -max_total_time="${QUIZ_FUZZ_SECONDEN:-5}" -print_final_stats=1 \

@@ -1,11 +1,23 @@
 // What the quiz program makes of a teacher's files: the reading and judging
-// part of quiz-check. The printers (Uitvoer.h) only show what is found here.
+// part of quiz-check, shared with the Vragenmaker. The printers (Uitvoer.h)
+// only show what is found here.
+//
+// Two layers:
+//  - Judging content in memory, without any file access: BeoordeelVragen
+//    (a question file's bytes) and BeoordeelMenu (a menu file's bytes, with a
+//    VragenBron that hands over the question files its subjects name). Each
+//    returns Bevindingen: line number, severity, a stable code and a Dutch
+//    text. Whether texts fit the quiz window is asked of a TekstMaat, which a
+//    Qt-linked piece implements with the window's own fonts (TekstMaatQt.h);
+//    without one that check is left out.
+//  - Controleer: reads one file from disk and judges it, for quiz-check.
 #pragma once
 
 #include "core/Bestanden.h"
 #include "core/VraagVoorraad.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,26 +28,112 @@ namespace quiz::check {
 // How much a finding matters. One Fout makes the run end with status 1.
 enum class Ernst { Info, LetOp, Fout };
 
-// A finding in Dutch, UTF-8, for the teacher.
-struct Melding {
-  Ernst ernst;
-  std::string tekst;
+// A finding, in Dutch (UTF-8) for the teacher.
+struct Bevinding {
+  std::size_t regel = 0;   // line number from 1; 0: about the file as a whole
+  Ernst ernst = Ernst::Info;
+  std::string code;        // stable name of the kind of finding (see Codes below)
+  std::string tekst;       // what is wrong and how to mend it
+  std::string regelTekst;  // the line's bytes as they stand in the file (empty for regel 0)
 };
 
-// A line that the program passes over.
-struct OvergeslagenMelding {
-  std::size_t regel;
-  std::string reden;
-  Ernst ernst;
+// Kept under its old name: a finding about the file or a subject.
+using Melding = Bevinding;
+
+// The stable codes, as written in --json and used by the Vragenmaker.
+namespace code {
+// The file as a whole.
+inline constexpr const char* EindeTeken = "einde-teken";          // LetOp: byte 26 before the end
+inline constexpr const char* NulTeken = "nul-teken";              // LetOp: NUL in a menu before its end
+inline constexpr const char* TeWeinigVragen = "te-weinig-vragen";  // Fout: below the minimum of 1 player
+inline constexpr const char* WeinigVoorTwee = "weinig-voor-twee";  // LetOp: below the minimum of 2 players
+// Lines of a question file.
+inline constexpr const char* LegeRegel = "lege-regel";            // Info: passed over
+inline constexpr const char* AantalDelen = "aantal-delen";        // Fout: not 4 parts, passed over
+inline constexpr const char* KommaInPlaatsVanPuntkomma = "komma";  // (with AantalDelen) commas for ";"
+inline constexpr const char* PuntkommaInVraag = "puntkomma-in-deel";  // (with AantalDelen) a ";" inside a part
+inline constexpr const char* LeegDeel = "leeg-deel";              // LetOp
+inline constexpr const char* GoedAlsFout = "goed-als-fout";        // LetOp: right answer also a wrong one
+inline constexpr const char* DubbelFout = "dubbel-fout";           // LetOp: both wrong answers the same
+inline constexpr const char* VraagNietLaatst = "vraag-niet-laatst";  // LetOp: question before part 4
+inline constexpr const char* GeenCommentaar = "geen-commentaar";  // LetOp: blanks before "*"
+inline constexpr const char* Spaties = "spaties";                 // LetOp: blanks around a part or name
+inline constexpr const char* DubbeleVraag = "dubbele-vraag";      // LetOp: same question twice in a file
+inline constexpr const char* VraagTeLang = "vraag-te-lang";       // LetOp: question does not fit its panel
+inline constexpr const char* AntwoordTeBreed = "antwoord-te-breed";  // LetOp: answer wider than its label
+// Lines of a menu file.
+inline constexpr const char* OnderwerpBovenCategorie = "onderwerp-boven-categorie";  // Fout
+inline constexpr const char* LegeCategorie = "lege-categorienaam";  // LetOp: a line of blanks only
+inline constexpr const char* DubbeleCategorie = "dubbele-categorie";  // LetOp
+inline constexpr const char* OnderwerpZonderNaam = "onderwerp-zonder-naam";  // LetOp
+inline constexpr const char* TitelTeBreed = "titel-te-breed";     // LetOp: "Categorie - Onderwerp"
+inline constexpr const char* NietGevonden = "niet-gevonden";      // Fout (with hints in the text)
+inline constexpr const char* BuitenData = "buiten-data";          // Fout
+inline constexpr const char* AndereSchrijfwijze = "andere-schrijfwijze";  // Info: found in other case/encoding
+inline constexpr const char* Onleesbaar = "onleesbaar";           // Fout
+inline constexpr const char* VraagInTweeOnderwerpen = "vraag-in-twee-onderwerpen";  // LetOp
+inline constexpr const char* GeenOnderwerpen = "geen-onderwerpen";  // Fout: nothing to choose
+inline constexpr const char* GeenDataMap = "geen-data-map";       // Fout
+}  // namespace code
+
+// Whether a text fits where the quiz window shows it. Texts are UTF-8, as the
+// window decodes them.
+class TekstMaat {
+ public:
+  enum class Plek {
+    Titel,     // "Categorie - Onderwerp" above the question, one line
+    Antwoord,  // an answer button, one line
+    Vraag,     // the question panel, wrapped at words
+  };
+  virtual ~TekstMaat() = default;
+  virtual bool Past(Plek plek, std::string_view utf8) const = 0;
 };
+
+// ---- Judging content in memory ---------------------------------------------
+
+struct VragenOordeel {
+  std::size_t vragen = 0;              // entries, as the program counts them
+  std::vector<Bevinding> bevindingen;  // line findings in line order, then the file's
+  // The questions of the entries, for comparing subjects with each other.
+  struct Vraag {
+    std::string vorm;   // as the child reads it: decoded, small letters, no blanks
+    std::size_t regel;  // its line
+    std::string regelTekst;
+  };
+  std::vector<Vraag> vraagTeksten;
+};
+
+// Judges a question file's bytes exactly as the program reads them: a leading
+// UTF-8 byte-order mark is no text, byte 26 ends the file and nothing after it
+// is judged, a NUL is an ordinary byte. `maat` may be null.
+VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat = nullptr);
+
+// What a VragenBron hands over for the question file a subject names.
+struct BronBestand {
+  enum class Staat { Gevonden, NietGevonden, BuitenData, Onleesbaar };
+  Staat staat = Staat::NietGevonden;
+  std::string naam;    // Gevonden: the name as found in DATA, which may differ from the one asked
+  std::string inhoud;  // Gevonden: the file's bytes
+  std::string fout;    // Onleesbaar: why, in Dutch
+  std::vector<std::string> namen;  // NietGevonden: the names in DATA, for hints
+};
+
+// Hands over the question file `bestand` (the hint + ".txt", bytes) as the
+// program would find it in DATA.
+using VragenBron = std::function<BronBestand(std::string_view bestand)>;
+
+// The question files of the folder `dataMap`, found as the program finds them.
+VragenBron MapBron(std::string dataMap, LeesFunctie lees = {});
 
 struct OnderwerpVerslag {
   std::string naam;     // caption in the menu, the file's bytes
   std::string bestand;  // its question file: the hint + ".txt", the file's bytes
-  std::size_t regel;
+  std::size_t regel;    // line in the menu file
   bool gevonden = false;
   std::optional<std::size_t> vragen;  // number of questions, when the file could be read
-  std::vector<Melding> meldingen;
+  // About the subject (regel 0 or the menu line) and its question file (the
+  // file's line numbers; its skipped lines have code LegeRegel/AantalDelen).
+  std::vector<Bevinding> meldingen;
 };
 
 struct CategorieVerslag {
@@ -43,6 +141,17 @@ struct CategorieVerslag {
   std::size_t regel;
   std::vector<OnderwerpVerslag> onderwerpen;
 };
+
+struct MenuOordeel {
+  std::vector<CategorieVerslag> categorieen;
+  std::vector<Bevinding> bevindingen;  // about the menu's own lines and the menu as a whole
+};
+
+// Judges a menu file's bytes (a leading byte-order mark is no text, a NUL ends
+// it) and every question file its subjects name, got from `bron`.
+MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const TekstMaat* maat = nullptr);
+
+// ---- Files on disk (quiz-check) ------------------------------------------
 
 enum class Soort { Vragen, Menu };
 
@@ -53,17 +162,22 @@ struct Verslag {
   VraagVoorraad vragen;             // question file: its entries
   std::string dataMap;              // menu file: where its question files are looked for
   std::vector<CategorieVerslag> categorieen;
-  std::vector<OvergeslagenMelding> overgeslagen;
-  std::vector<Melding> meldingen;  // about the file as a whole
+  // Question file: every finding, lines in order, then the file's. Menu file:
+  // the findings about the menu's own lines and the menu as a whole.
+  std::vector<Bevinding> meldingen;
 };
+
+// True for the findings about lines the program passes over.
+bool IsOvergeslagen(const Bevinding& b);
 
 // A file whose base name is MENUS.TXT, in any case, is a menu file.
 Soort BepaalSoort(std::string_view pad);
 
 // Reads and judges one file. Never throws for a file that is missing,
-// unreadable, binary or too large: `fout` says so. `lees` stands in for the
-// system's read() in tests.
-Verslag Controleer(const std::string& pad, const LeesFunctie& lees = {});
+// unreadable, binary or too large: `fout` says so. A menu file's question
+// files are looked for in DATA beside the menu's folder. `lees` stands in for
+// the system's read() in tests.
+Verslag Controleer(const std::string& pad, const LeesFunctie& lees = {}, const TekstMaat* maat = nullptr);
 
 struct Telling {
   std::size_t fouten = 0;

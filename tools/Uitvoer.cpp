@@ -23,27 +23,86 @@ const char* Voorvoegsel(Ernst ernst) {
   return "";
 }
 
-void SchrijfMeldingen(std::ostream& uit, std::string_view inspringing,
-                      const std::vector<Melding>& meldingen) {
-  for (const Melding& m : meldingen) uit << inspringing << Voorvoegsel(m.ernst) << m.tekst << '\n';
-}
-
 // A name from a file, decoded and in quotes, so that blanks around it show.
 std::string Naam(std::string_view bytes) { return '"' + NaarUtf8(bytes) + '"'; }
 
+// A line as the teacher sees it in an editor, shortened when long; tabs and
+// other control bytes show as a blank.
+std::string Regeltekst(std::string_view bytes) {
+  constexpr std::size_t Langst = 70;
+  std::string utf8 = NaarUtf8(bytes);
+  for (char& c : utf8) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  std::size_t tekens = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+    if (++tekens > Langst - 3) return utf8.substr(0, i) + "...";
+  }
+  return utf8;
+}
+
+// The findings in order: those about a line under that line (shown once),
+// then those about the file as a whole. `bestand` names the file the line
+// numbers belong to, when that is not the file in the heading.
+void SchrijfMeldingen(std::ostream& uit, std::string_view inspringing, const std::vector<Melding>& meldingen,
+                      std::string_view bestand = {}) {
+  for (const Melding& m : meldingen) {
+    if (m.regel == 0 && m.ernst == Ernst::Info) uit << inspringing << m.tekst << '\n';
+  }
+  std::size_t vorige = 0;
+  for (const Melding& m : meldingen) {
+    if (m.regel == 0) continue;
+    if (m.code == code::LegeRegel) {
+      uit << inspringing << "Regel " << m.regel << bestand << ": lege regel; het programma slaat hem over (dat geeft niet).\n";
+      continue;
+    }
+    if (m.regel != vorige) {
+      uit << inspringing << "Regel " << m.regel << bestand << ": " << Regeltekst(m.regelTekst) << '\n';
+      vorige = m.regel;
+    }
+    uit << inspringing << "  " << Voorvoegsel(m.ernst) << m.tekst << '\n';
+  }
+  for (const Melding& m : meldingen) {
+    if (m.regel == 0 && m.ernst != Ernst::Info) uit << inspringing << Voorvoegsel(m.ernst) << m.tekst << '\n';
+  }
+}
+
+// The menu's findings about line `regel`, under the category or subject of
+// that line; `getoond` notes them.
+void SchrijfMenuRegel(std::ostream& uit, std::string_view inspringing, const Verslag& v, std::size_t regel,
+                      std::vector<bool>& getoond) {
+  for (std::size_t i = 0; i < v.meldingen.size(); ++i) {
+    const Melding& m = v.meldingen[i];
+    if (m.regel != regel || getoond[i]) continue;
+    uit << inspringing << Voorvoegsel(m.ernst) << m.tekst << '\n';
+    getoond[i] = true;
+  }
+}
+
 void SchrijfMenu(std::ostream& uit, const Verslag& v) {
   uit << "  Vragenbestanden worden gezocht in: " << NaarUtf8(v.dataMap) << '\n';
+  std::vector<bool> getoond(v.meldingen.size(), false);
   for (const CategorieVerslag& c : v.categorieen) {
     uit << "  Categorie " << Naam(c.naam) << " (regel " << c.regel << ')';
     if (c.onderwerpen.empty()) uit << ": geen onderwerpen; staat in de menubalk als los menu-item";
     uit << '\n';
+    SchrijfMenuRegel(uit, "    ", v, c.regel, getoond);
     for (const OnderwerpVerslag& o : c.onderwerpen) {
       uit << "    Onderwerp " << Naam(o.naam) << " (regel " << o.regel << "): " << NaarUtf8(o.bestand);
       if (o.vragen) uit << ", " << Aantal(*o.vragen, "vraag", "vragen");
       uit << '\n';
-      SchrijfMeldingen(uit, "      ", o.meldingen);
+      SchrijfMenuRegel(uit, "      ", v, o.regel, getoond);
+      SchrijfMeldingen(uit, "      ", o.meldingen, " van " + NaarUtf8(o.bestand));
     }
   }
+  // What belongs to no category or subject: comments that are none, subjects
+  // above the first category, the menu as a whole.
+  std::vector<Melding> rest;
+  for (std::size_t i = 0; i < v.meldingen.size(); ++i) {
+    if (!getoond[i]) rest.push_back(v.meldingen[i]);
+  }
+  SchrijfMeldingen(uit, "  ", rest, " van het menu");
 }
 
 std::string Conclusie(const Telling& t) {
@@ -131,15 +190,24 @@ class JsonSchrijver {
   bool naSleutel_ = false;
 };
 
-void SchrijfMeldingen(JsonSchrijver& j, const std::vector<Melding>& meldingen) {
+// Every finding of the list but the skipped lines of the file in the heading
+// (those are under "overgeslagen"), with its code and line.
+void SchrijfMeldingen(JsonSchrijver& j, const std::vector<Melding>& meldingen, bool zonderOvergeslagen) {
   j.Sleutel("meldingen");
   j.BeginLijst();
   for (const Melding& m : meldingen) {
+    if (zonderOvergeslagen && IsOvergeslagen(m)) continue;
     j.BeginObject();
     j.Sleutel("ernst");
     j.Tekst(m.ernst == Ernst::Fout ? "fout" : m.ernst == Ernst::LetOp ? "waarschuwing" : "info");
     j.Sleutel("tekst");
     j.Tekst(m.tekst);
+    j.Sleutel("code");
+    j.Tekst(m.code);
+    if (m.regel > 0) {
+      j.Sleutel("regel");
+      j.Getal(m.regel);
+    }
     j.EindObject();
   }
   j.EindLijst();
@@ -186,7 +254,7 @@ void SchrijfCategorieen(JsonSchrijver& j, const std::vector<CategorieVerslag>& c
       } else {
         j.Niets();
       }
-      SchrijfMeldingen(j, o.meldingen);
+      SchrijfMeldingen(j, o.meldingen, false);
       j.EindObject();
     }
     j.EindLijst();
@@ -207,13 +275,7 @@ void SchrijfTekst(std::ostream& uit, const Verslag& v) {
   } else {
     uit << "  " << Aantal(v.vragen.Aantal(), "vraag", "vragen") << '\n';
   }
-  if (!v.overgeslagen.empty()) {
-    uit << "  Deze regels slaat het programma over:\n";
-    for (const OvergeslagenMelding& o : v.overgeslagen) {
-      uit << "    regel " << o.regel << ": " << o.reden << '\n';
-    }
-  }
-  SchrijfMeldingen(uit, "  ", v.meldingen);
+  if (!menu) SchrijfMeldingen(uit, "  ", v.meldingen);
   uit << "  Conclusie: " << Conclusie(Tel(v)) << '\n';
 }
 
@@ -235,16 +297,19 @@ void SchrijfJson(std::ostream& uit, const Verslag& v) {
   }
   j.Sleutel("overgeslagen");
   j.BeginLijst();
-  for (const OvergeslagenMelding& o : v.overgeslagen) {
+  for (const Melding& m : v.meldingen) {
+    if (!IsOvergeslagen(m)) continue;
     j.BeginObject();
     j.Sleutel("regel");
-    j.Getal(o.regel);
+    j.Getal(m.regel);
     j.Sleutel("reden");
-    j.Tekst(o.reden);
+    j.Tekst(m.tekst);
+    j.Sleutel("code");
+    j.Tekst(m.code);
     j.EindObject();
   }
   j.EindLijst();
-  SchrijfMeldingen(j, v.meldingen);
+  SchrijfMeldingen(j, v.meldingen, true);
   j.EindObject();
 }
 

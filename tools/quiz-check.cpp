@@ -2,20 +2,30 @@
 // question files and the menu file.
 #include "tools/Controle.h"
 #include "tools/Uitvoer.h"
+#ifdef QUIZ_TEKSTMAAT
+#include "tools/TekstMaatQt.h"
+#endif
+
+#include "core/Bestanden.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr std::string_view Gebruik = "Gebruik: quiz-check [--json] BESTAND...\n";
+constexpr std::string_view Gebruik = "Gebruik: quiz-check [--json] [BESTAND...]\n";
 
 constexpr std::string_view Uitleg = R"(
 Controleert vragenbestanden en het menubestand van de quiz en vertelt wat het
 programma ervan maakt. Een bestand met de naam MENUS.TXT (hoofdletters maken
-niet uit) is een menubestand; elk ander bestand is een vragenbestand.
+niet uit) is een menubestand; elk ander bestand is een vragenbestand. Bij een
+menubestand wordt ook elk vragenbestand van het menu gecontroleerd.
+
+Zonder bestandsnaam controleert quiz-check het menu en de vragen die de quiz
+zelf gebruikt: de mappen MENUS en DATA naast het programma.
 
   --json   geef het resultaat als JSON, voor scripts
   --help   toon deze uitleg
@@ -31,19 +41,23 @@ waarin het menubestand staat.
 Afsluitcode:
   0  alles is bruikbaar (er kunnen wel waarschuwingen zijn)
   1  er is iets mis:
-     - een bestand bestaat niet, is een map, kan niet gelezen worden of is geen
-       tekstbestand
+     - een bestand bestaat niet, is een map, kan niet gelezen worden of is
+       opgeslagen als UTF-16 ('Unicode')
      - een regel in een vragenbestand wordt overgeslagen en is niet leeg
+       (een verkeerd aantal delen)
      - een vragenbestand heeft minder dan 5 vragen
      - een onderwerp in het menu: het vragenbestand is niet gevonden, kan niet
        gelezen worden of heeft minder dan 5 vragen
      - een onderwerp staat boven de eerste categorie
      - het menu heeft geen enkel onderwerp, of de map DATA is niet gevonden
-  2  verkeerde aanroep (geen bestand gegeven, onbekende optie)
+  2  verkeerde aanroep (onbekende optie)
 
-Wel gemeld, maar geen fout: lege regels, minder dan 10 vragen (te weinig voor 2
-spelers), een categorie zonder onderwerpen, een bestandsnaam met andere
-hoofdletters, een einde-teken midden in een bestand.
+Wel gemeld, maar geen fout ("Let op"): minder dan 10 vragen (te weinig voor 2
+spelers), lege delen, een goed antwoord dat ook als fout antwoord staat, de
+vraag op de verkeerde plaats, spaties voor een * of rond een deel of naam,
+dubbele vragen en categorieën, teksten die niet in het venster passen, een
+einde-teken midden in een bestand. Ook gemeld: lege regels, een categorie
+zonder onderwerpen, een bestandsnaam met andere hoofdletters.
 )";
 
 }  // namespace
@@ -70,14 +84,20 @@ int main(int argc, char** argv) {
     }
   }
   if (bestanden.empty()) {
-    std::cerr << "quiz-check: geef minstens één bestand op.\n" << Gebruik;
-    return 2;
+    // The quiz's own content, found beside the real program as the quiz
+    // finds it (quiz-check is installed in the same folder).
+    bestanden.push_back(quiz::ZoekMappen(quiz::BepaalExeNaam()).MenuBestand);
   }
+
+  std::unique_ptr<quiz::check::TekstMaat> maat;
+#ifdef QUIZ_TEKSTMAAT
+  maat = std::make_unique<quiz::check::TekstMaatQt>();
+#endif
 
   bool fouten = false;
   if (json) std::cout << '[';
   for (std::size_t i = 0; i < bestanden.size(); ++i) {
-    const quiz::check::Verslag verslag = quiz::check::Controleer(bestanden[i]);
+    const quiz::check::Verslag verslag = quiz::check::Controleer(bestanden[i], {}, maat.get());
     fouten = fouten || quiz::check::Tel(verslag).fouten > 0;
     if (json) {
       if (i > 0) std::cout << ',';

@@ -1,6 +1,7 @@
 #include "ui/Quiz.h"
 
 #include "ui/Besturingen.h"
+#include "ui/Handleiding.h"
 #include "ui/Kwisinfo.h"
 #include "ui/Spraak.h"
 #include "ui/Toegankelijk.h"
@@ -420,12 +421,16 @@ void TMainForm::MaakMenuBalk() {
           if (sub.Type == MenuItem::Soort::Info) {
             actie->setObjectName(QStringLiteral("Info"));
             connect(actie, &QAction::triggered, this, &TMainForm::InfoClick);
+          } else if (sub.Type == MenuItem::Soort::Handleiding) {
+            actie->setObjectName(QStringLiteral("Handleiding"));
+            connect(actie, &QAction::triggered, this, &TMainForm::HandleidingClick);
           }
         }
         break;
       }
       case MenuItem::Soort::Onderwerp:
       case MenuItem::Soort::Info:
+      case MenuItem::Soort::Handleiding:
         break;
     }
   }
@@ -549,6 +554,15 @@ void TMainForm::VragenVoorlezenClick(bool aan) {
     spraak_->Start();
   }
   Voer([&] { kwis_->ZetVoorlezen(aan); });
+}
+
+// The teacher's guide in a window of its own, beside the quiz; a second
+// click brings the open one to the front.
+void TMainForm::HandleidingClick() {
+  if (!handleiding_) handleiding_ = MaakHandleiding(this);
+  handleiding_->show();
+  handleiding_->raise();
+  handleiding_->activateWindow();
 }
 
 void TMainForm::InfoClick() {

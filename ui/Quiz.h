@@ -8,6 +8,7 @@
 #include "core/Platform.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPoint>
 #include <QSize>
 
@@ -142,6 +143,7 @@ class TMainForm : public QMainWindow {
   void InfoClick();
   void MaakOptiesMenu();
   void VragenVoorlezenClick(bool aan);
+  void HandleidingClick();
 
   // Runs `gebeurtenis` on the game, shows an error that escapes it in a
   // message box, and renders.
@@ -159,6 +161,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<SprekendPlatform> stem_;  // platform_ with the voice
   Spraak* spraak_ = nullptr;
   std::unique_ptr<Kwis> kwis_;
+  QPointer<QWidget> handleiding_;  // the teacher's guide, while its window is open
   QWidget* oppervlak_;  // the window's own surface around MainPanel
   std::vector<MenuActie> menuActies_;
   bool eersteKeerGetoond_ = true;

@@ -81,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         RegelGeval{"sub_inside_line", std::string("ab") + Sub + "c\r\nd", Sub, {"ab"}},
         RegelGeval{"sub_is_ordinary_in_menus", std::string("a\r\n") + Sub, Nul, {"a", std::string(1, Sub)}},
         RegelGeval{"nul_ends_menu", std::string("a\r\nb", 4) + Nul + "c\r\n", Nul, {"a", "b"}},
-        RegelGeval{"bom_is_part_of_first_line", "\xEF\xBB\xBFx\r\n", Sub, {"\xEF\xBB\xBFx"}},
+        // A UTF-8 byte-order mark marks the encoding; it is no text of the
+        // first line, in either format. Only at the very start.
+        RegelGeval{"bom_is_no_text", "\xEF\xBB\xBFx\r\n", Sub, {"x"}},
+        RegelGeval{"bom_is_no_text_in_menus", "\xEF\xBB\xBFRekenen\r\n", Nul, {"Rekenen"}},
+        RegelGeval{"bom_alone_is_an_empty_file", "\xEF\xBB\xBF", Sub, {}},
+        RegelGeval{"bom_later_is_text", "a\r\n\xEF\xBB\xBF" "b", Sub, {"a", "\xEF\xBB\xBF" "b"}},
+        RegelGeval{"nul_is_ordinary_in_question_files", std::string("a\0b\r\nc", 6), Sub,
+                   {std::string("a\0b", 3), "c"}},
         RegelGeval{"long_line_whole", std::string(300, 'x') + "\r\n", Sub, {std::string(300, 'x')}}),
     [](const auto& p) { return std::string(p.param.naam); });
 

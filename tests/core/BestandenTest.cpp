@@ -62,6 +62,21 @@ TEST_F(VindBestandTest, FallsBackToANameThatDiffersOnlyInCase) {
   EXPECT_EQ(VindBestand(Data(), "GROEP8/BREUKEN.TXT"), Data() + "/Groep8/Breuken.txt");
 }
 
+// A menu saved in Windows-1252 names "frysl\xE2n"; the file on a Linux disk
+// is named in UTF-8.
+TEST_F(VindBestandTest, FindsAUtf8NameFromAWindows1252Name) {
+  Maak("DATA/fryslân.txt");
+  Maak("DATA/Groep8/Één.txt");
+  EXPECT_EQ(VindBestand(Data(), "frysl\xE2n.txt"), Data() + "/fryslân.txt");
+  EXPECT_EQ(VindBestand(Data(), "FRYSL\xC2N.TXT"), Data() + "/fryslân.txt");
+  EXPECT_EQ(VindBestand(Data(), "groep8\\\xE9\xE9n.txt"), Data() + "/Groep8/Één.txt");
+  // Only a name that is no UTF-8 is read as Windows-1252: "fryslÃ¢n" in
+  // UTF-8 is another name, and so is one with another accent.
+  EXPECT_FALSE(BestandBestaat(VindBestand(Data(), "fryslÃ¢n.txt")));
+  EXPECT_FALSE(BestandBestaat(VindBestand(Data(), "frysl\xE0n.txt")));
+  EXPECT_EQ(VindBestand(Data(), "../frysl\xE2n.txt"), "");
+}
+
 TEST_F(VindBestandTest, AMissingNameStaysAsSpelledAndDoesNotExist) {
   const std::string pad = VindBestand(Data(), "aardrijkskunde.txt");
   EXPECT_EQ(pad, Data() + "/aardrijkskunde.txt");

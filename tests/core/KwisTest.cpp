@@ -98,8 +98,9 @@ TEST_F(KwisTest, StartsOnTheStartScreenWithTheMenuAndOnePlayer) {
   EXPECT_EQ(b().MainMenu1[0].Items[0].Hint, "v25");
   EXPECT_TRUE(b().MainMenu1[1].Items.empty());
   EXPECT_EQ(b().MainMenu1[2].Caption, "Help");
-  ASSERT_EQ(b().MainMenu1[2].Items.size(), 1u);
+  ASSERT_EQ(b().MainMenu1[2].Items.size(), 2u);
   EXPECT_EQ(b().MainMenu1[2].Items[0].Caption, "Info");
+  EXPECT_EQ(b().MainMenu1[2].Items[1].Caption, "Handleiding voor de leerkracht");
 }
 
 TEST_F(KwisTest, ChoosingASubjectLoadsItAndShowsTheChoice) {

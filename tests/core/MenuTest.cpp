@@ -52,6 +52,13 @@ TEST(LeesMenu, EndOfTextBytes) {
   EXPECT_EQ(menu.Categorieen[0].Onderwerpen.size(), 1u);
 }
 
+// Notepad's "UTF-8 met BOM": the mark is no part of the first category.
+TEST(LeesMenu, AByteOrderMarkIsNoText) {
+  const Menu menu = LeesMenu("\xEF\xBB\xBF* kop\r\nRekenen\r\nTafels;tafels\r\n");
+  ASSERT_EQ(menu.Categorieen.size(), 1u);
+  EXPECT_EQ(menu.Categorieen[0].Naam, "Rekenen");
+}
+
 TEST(LeesMenu, AnEmptyFileHasNoCategories) {
   EXPECT_TRUE(LeesMenu("").Categorieen.empty());
   EXPECT_TRUE(LeesMenuBestand("/non/existent/MENUS.TXT").Categorieen.empty());

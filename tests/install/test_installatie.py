@@ -202,9 +202,10 @@ def read_png(path):
 
 
 def check_menu(test, quiz_check, menu_file, cwd=None):
-    """Runs quiz-check on a menu file; returns {question file: number of
-    questions} after asserting that every subject's file was found."""
-    result = run([quiz_check, "--json", menu_file], cwd=cwd)
+    """Runs quiz-check on a menu file (None: on the content beside the real
+    program, as it does without file names); returns {question file: number
+    of questions} after asserting that every subject's file was found."""
+    result = run([quiz_check, "--json"] + ([menu_file] if menu_file else []), cwd=cwd)
     test.assertEqual(result.returncode, 0, result.stdout)
     subjects = [s for c in json.loads(result.stdout)[0]["categorieen"] for s in c["onderwerpen"]]
     test.assertTrue(subjects, "the menu has no subjects")
@@ -480,6 +481,8 @@ class AnderPrefix(unittest.TestCase):
             # programs work from the temporary tree: through their launchers
             # they find the content beside their real files.
             check_menu(self, os.path.join(local, "bin", "quiz-check"), menu)
+            self.assertEqual(check_menu(self, os.path.join(local, "bin", "quiz-check"), None),
+                             check_menu(self, os.path.join(local, "bin", "quiz-check"), menu))
             if ARGS.met_venster:
                 assert_program_reads_menu(self, os.path.join(local, "bin", "quiz"),
                                           os.path.join(local, "etc", "quiz", "MENUS", "MENUS.TXT"))
@@ -584,6 +587,52 @@ class Pakketten(unittest.TestCase):
         if ARGS.met_venster:
             assert_program_reads_menu(self, os.path.join(folder, "quiz"),
                                       os.path.join(folder, "MENUS", "MENUS.TXT"))
+
+
+# --- The Vragenmaker ----------------------------------------------------------
+
+class VragenmakerInstallatie(unittest.TestCase):
+    """The teachers' editor and its save helper in the system layout."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="quiz-vragenmaker-installatie-")
+        cls.addClassCleanup(shutil.rmtree, cls.tmp)
+        cls.root = os.path.join(cls.tmp, "root")
+        result = run([ARGS.cmake, "--install", ARGS.bouwmap, "--prefix", "/usr"],
+                     env=dict(os.environ, DESTDIR=cls.root))
+        if result.returncode != 0:
+            raise AssertionError(f"cmake --install failed:\n{result.stdout}")
+        cls.usr = os.path.join(cls.root, "usr")
+
+    def test_helper_and_its_polkit_action(self):
+        helper = os.path.join(self.usr, "lib", "quiz", "quiz-opslaan")
+        self.assertTrue(os.access(helper, os.X_OK))
+        policy = os.path.join(self.usr, "share", "polkit-1", "actions", "nl.zivanto.quiz.policy")
+        with open(policy, encoding="utf-8") as f:
+            xml = f.read()
+        self.assertIn('<action id="nl.zivanto.quiz.opslaan">', xml)
+        self.assertIn("<allow_active>auth_admin_keep</allow_active>", xml)
+        # pkexec runs exactly the installed helper under this action.
+        self.assertIn('"org.freedesktop.policykit.exec.path">/usr/lib/quiz/quiz-opslaan<', xml)
+        if shutil.which("xmllint"):
+            self.assertEqual(run(["xmllint", "--noout", policy]).returncode, 0)
+
+    def test_editor_launcher_and_desktop_entry(self):
+        if not ARGS.met_venster:
+            self.skipTest("the build has no window programs (QUIZ_BUILD_UI is off)")
+        assert_link(self, self.root, "/usr/bin/quiz-vragenmaker", "/usr/lib/quiz/vragenmaker")
+        path = os.path.join(self.usr, "share", "applications", "nl.zivanto.quiz.vragenmaker.desktop")
+        entry = desktop_entry(path)
+        self.assertEqual(entry["Name"], "Quiz: vragen maken")
+        self.assertEqual(entry["Exec"].split()[0], "quiz-vragenmaker")
+        for size in ICON_SIZES:
+            self.assertTrue(os.path.isfile(os.path.join(
+                self.usr, "share", "icons", "hicolor", f"{size}x{size}", "apps", entry["Icon"] + ".png")))
+        validator = shutil.which("desktop-file-validate")
+        if validator:
+            result = run([validator, path])
+            self.assertEqual(result.returncode, 0, result.stdout)
 
 
 def main():

@@ -69,6 +69,39 @@ class LeesFoutTest : public testing::Test {
   fs::path map_;
 };
 
+// quiz-check counts the questions the program reads, in the sample content
+// and the fuzzers' seed files (BOMs, NULs, end bytes, odd line ends).
+TEST(Overeenstemming, QuizCheckCountsWhatTheProgramReads) {
+  std::size_t bestanden = 0;
+  for (const char* map : {"DATA", "fuzz/zaad/vragen"}) {
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(QUIZ_BRON) / map)) {
+      SCOPED_TRACE(e.path().string());
+      VraagVoorraad voorraad;
+      LeesVragenBestand(e.path().string(), voorraad);
+      const Verslag v = Controleer(e.path().string());
+      ASSERT_FALSE(v.fout);
+      EXPECT_EQ(v.vragen.Aantal(), voorraad.Aantal());
+      std::string inhoud;
+      LeesBestand(e.path().string(), inhoud);
+      EXPECT_EQ(BeoordeelVragen(inhoud).vragen, voorraad.Aantal());
+      ++bestanden;
+    }
+  }
+  EXPECT_GT(bestanden, 10u);
+  // And the lines that quiz-check has something to say about.
+  for (const std::string& inhoud : {
+           std::string(" *g;f;f;v?\r\n   \r\n;;;\r\n;f;f;v?\r\ng;f;f; \r\n"),
+           std::string("\xEF\xBB\xBF*kop\r\ng;g;f;v?\r\nv?;g;f;f\r\n g ;f;f;v?;\r\n"),
+           std::string("g\0;f;f;v?\n\rg;f;f;v?\x1ag;f;f;w?\r\n", 30),
+           std::string("a,b,c,d\r\ng;f;f;v;?\r\ng;f;f;v;;\r\ng;f;f;v?\r\ng;f;f;v?\r\n"),
+       }) {
+    SCOPED_TRACE(testing::PrintToString(inhoud));
+    VraagVoorraad voorraad;
+    voorraad.Vul(inhoud);
+    EXPECT_EQ(BeoordeelVragen(inhoud).vragen, voorraad.Aantal());
+  }
+}
+
 TEST_F(LeesFoutTest, AQuestionFileThatFailsToReadIsAnErrorWithoutQuestions) {
   const Verslag v = Controleer(Pad("DATA/tafels.txt"), FaaltVoor("tafels.txt", EIO));
   ASSERT_TRUE(v.fout);

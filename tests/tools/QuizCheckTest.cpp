@@ -25,10 +25,10 @@ std::string LeesAlles(const fs::path& pad) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// `n` question lines that are all entries.
-std::string Vragen(int n) {
+// `n` question lines that are all entries, without a fault, numbered from `van`.
+std::string Vragen(int n, int van = 1) {
   std::string s;
-  for (int i = 1; i <= n; ++i) s += "goed;fout;fout;Vraag " + std::to_string(i) + "?\r\n";
+  for (int i = van; i < van + n; ++i) s += "goed;fout;onjuist;Vraag " + std::to_string(i) + "?\r\n";
   return s;
 }
 
@@ -95,20 +95,94 @@ INSTANTIATE_TEST_SUITE_P(
     Tabel, VragenBestandTest,
     testing::Values(
         VragenGeval{"comments_and_empty_lines_are_fine",
-                    "* kop\r\n" + Vragen(5) + "\r\n" + Vragen(5),
+                    "* kop\r\n" + Vragen(5) + "\r\n   \r\n" + Vragen(5, 6),
                     0,
-                    {"10 vragen\n", "regel 7: lege regel\n", "Conclusie: in orde."},
-                    {"regel 1", "Let op", "Fout"}},
-        VragenGeval{"too_few_fields_is_an_error",
+                    {"10 vragen\n", "Regel 7: lege regel; het programma slaat hem over (dat geeft niet).\n",
+                     "Regel 8: lege regel", "Conclusie: in orde."},
+                    {"Regel 1", "Let op", "Fout"}},
+        VragenGeval{"too_few_parts_shows_the_line",
                     Vragen(10) + "Parijs;Rome;Hoofdstad van Frankrijk?\r\n",
                     1,
-                    {"regel 11: 3 velden, er zijn er 4 nodig\n", "niet in orde (1 fout)."},
-                    {}},
-        VragenGeval{"a_separator_too_many_gets_a_hint",
+                    {"  Regel 11: Parijs;Rome;Hoofdstad van Frankrijk?\n"
+                     "    Fout: Deze regel heeft 3 delen, er zijn er 4 nodig; het programma slaat hem over. "
+                     "Er ontbreekt waarschijnlijk een fout antwoord.\n",
+                     "niet in orde (1 fout)."},
+                    {"velden"}},
+        VragenGeval{"a_separator_too_many_at_the_end",
                     Vragen(10) + "a;b;c;d;;\r\nx\r\n",
                     1,
-                    {"regel 11: 5 velden, er zijn er 4 nodig (staat er een ; te veel aan het eind?)\n",
-                     "regel 12: 1 veld, er zijn er 4 nodig\n"},
+                    {"Regel 11: a;b;c;d;;\n    Fout: Deze regel heeft 5 delen, er zijn er 4 nodig; het programma slaat "
+                     "hem over. Er staat een ; te veel aan het eind van de regel; haal die weg.\n",
+                     "Regel 12: x\n    Fout: Deze regel heeft 1 deel, er zijn er 4 nodig; het programma slaat hem "
+                     "over. Een vraagregel is: goed antwoord;fout antwoord;fout antwoord;vraag.\n"},
+                    {}},
+        VragenGeval{"semicolon_inside_the_question",
+                    Vragen(10) + "Parijs;Rome;Berlijn;Wat is de hoofdstad; van Frankrijk?\r\n",
+                    1,
+                    {"Fout: Deze regel heeft 5 delen, er zijn er 4 nodig; het programma slaat hem over. Waarschijnlijk "
+                     "staat er een ; in de vraag: de delen 4 tot en met 5 (vanaf \"Wat is de hoofdstad\") horen samen "
+                     "de vraag te zijn."},
+                    {"aan het eind"}},
+        VragenGeval{"commas_for_semicolons",
+                    Vragen(10) + "Parijs,Rome,Berlijn,Wat is de hoofdstad van Frankrijk, het land met de Eiffeltoren?\r\n",
+                    1,
+                    {"Regel 11: Parijs,Rome,Berlijn,Wat is de hoofdstad van Frankrijk, het land met...\n",
+                     "Fout: Deze regel heeft 1 deel, er zijn er 4 nodig; het programma slaat hem over. Er staan "
+                     "komma's waar puntkomma's horen: zet een ; tussen de vier delen.\n"},
+                    {}},
+        VragenGeval{"empty_answer",
+                    Vragen(10) + "Parijs;;Berlijn;Hoofdstad van Frankrijk?\r\n",
+                    0,
+                    {"Regel 11: Parijs;;Berlijn;Hoofdstad van Frankrijk?\n    Let op: Er is niets ingevuld voor het "
+                     "eerste foute antwoord (deel 2); de leerling ziet dan een lege knop.\n",
+                     "11 vragen", "bruikbaar (1 waarschuwing)."},
+                    {}},
+        VragenGeval{"empty_question",
+                    Vragen(10) + "Parijs;Rome;Berlijn; \r\n",
+                    0,
+                    {"Let op: Er is niets ingevuld voor de vraag (deel 4); de leerling ziet een lege vraag.\n"},
+                    {}},
+        VragenGeval{"right_answer_also_wrong",
+                    Vragen(10) + "Parijs;Rome;Parijs;Hoofdstad van Frankrijk?\r\n",
+                    0,
+                    {"Let op: Het goede antwoord \"Parijs\" staat ook als fout antwoord (deel 3): dan tellen twee "
+                     "knoppen als goed. Kies een ander fout antwoord.\n"},
+                    {}},
+        VragenGeval{"right_answer_differs_in_case_and_blanks",
+                    Vragen(10) + "Den Haag;den haag;Utrecht;Waar zit de regering?\r\nDen Haag;DenHaag;Utrecht;Waar staat het paleis?\r\n",
+                    0,
+                    {"Let op: Het foute antwoord \"den haag\" (deel 2) lijkt op het goede antwoord \"Den Haag\" (alleen "
+                     "hoofdletters of spaties verschillen): de leerling ziet twee dezelfde antwoorden, en maar één "
+                     "telt als goed.",
+                     "Let op: Het foute antwoord \"DenHaag\" (deel 2) lijkt op"},
+                    {}},
+        VragenGeval{"question_in_the_wrong_place",
+                    Vragen(10) + "Wat is de hoofdstad van Frankrijk?;Parijs;Rome;Berlijn\r\n",
+                    0,
+                    {"Let op: Deel 1 (\"Wat is de hoofdstad van Frankrijk?\") lijkt de vraag, maar de vraag hoort als "
+                     "vierde deel achteraan: goed antwoord;fout antwoord;fout antwoord;vraag.\n"},
+                    {}},
+        VragenGeval{"a_question_as_answer_is_fine_when_the_question_is_last",
+                    Vragen(10) + "Hoe gaat het?;Hoe heet je?;Hoe oud ben je?;Wat betekent \"How are you?\"\r\n",
+                    0,
+                    {"in orde."},
+                    {"Let op"}},
+        VragenGeval{"blank_before_the_star",
+                    " * Vragen over Frankrijk\r\n" + Vragen(10),
+                    0,
+                    {"Regel 1:  * Vragen over Frankrijk\n    Let op: Voor de * staat een spatie; daardoor is deze "
+                     "regel geen commentaar. De * moet het eerste teken van de regel zijn.\n"},
+                    {}},
+        VragenGeval{"blanks_around_a_part",
+                    Vragen(10) + "Parijs ;Rome;Berlijn;Hoofdstad van Frankrijk?\r\n",
+                    0,
+                    {"Let op: Er staat een spatie aan het begin of eind van het goede antwoord (deel 1): \"Parijs \". "
+                     "Haal die spatie weg.\n"},
+                    {}},
+        VragenGeval{"the_same_question_twice",
+                    Vragen(10) + "ja;nee;soms;vraag 3?\r\n",
+                    0,
+                    {"Regel 11: ja;nee;soms;vraag 3?\n    Let op: Deze vraag staat ook op regel 3.\n"},
                     {}},
         VragenGeval{"enough_for_one_player_only_warns",
                     Vragen(5),
@@ -121,27 +195,30 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {"4 vragen\n", "Fout: Te weinig vragen: er zijn er minstens 5 nodig"},
                     {}},
-        VragenGeval{"lf_line_ends", "a;b;c;d\ne;f;g;h\n" + Vragen(8), 0, {"10 vragen\n"}, {}},
-        VragenGeval{"nul_bytes_make_it_no_text_file",
-                    Vragen(10) + std::string("\0\x01", 2),
-                    1,
-                    {"Fout: Dit lijkt geen tekstbestand"},
-                    {"10 vragen"}},
+        VragenGeval{"lf_line_ends", "a;b;c;d?\ne;f;g;h?\n" + Vragen(8), 0, {"10 vragen\n", "in orde."}, {}},
+        // The program reads a NUL as an ordinary byte of a question file.
+        VragenGeval{"nul_is_an_ordinary_byte",
+                    Vragen(9) + std::string("goed\0;fout;onjuist;Vraag?\r\n", 27),
+                    0,
+                    {"10 vragen\n", "in orde."},
+                    {"tekstbestand"}},
         VragenGeval{"utf16_is_named",
                     std::string("\xFF\xFE" "a\0;\0", 6),
                     1,
                     {"UTF-16"},
                     {}},
-        VragenGeval{"bom_spoils_a_first_comment",
+        VragenGeval{"a_byte_order_mark_is_no_text",
                     "\xEF\xBB\xBF* kop\r\n" + Vragen(10),
-                    1,
-                    {"regel 1: 1 veld, er zijn er 4 nodig", "Let op: Regel 1 begint met een onzichtbaar teken"},
-                    {}},
-        VragenGeval{"end_mark_midway_drops_the_rest",
-                    Vragen(10) + "\x1A" + Vragen(10),
                     0,
-                    {"10 vragen\n", "Let op: Er staat een einde-teken (Ctrl+Z)"},
-                    {}},
+                    {"10 vragen\n", "in orde."},
+                    {"Regel 1"}},
+        // Nothing after the end byte is read, so nothing after it is judged.
+        VragenGeval{"end_mark_midway_drops_the_rest",
+                    Vragen(10) + "\x1A" "kapot;\0\r\n" + Vragen(10),
+                    0,
+                    {"10 vragen\n", "Let op: Er staat een einde-teken (Ctrl+Z) in regel 11; wat erna staat, leest "
+                                    "het programma niet."},
+                    {"kapot", "Fout"}},
         VragenGeval{"end_mark_at_the_end_is_fine", Vragen(10) + "\x1A", 0, {"in orde."}, {"Ctrl+Z"}}),
     [](const auto& p) { return std::string(p.param.naam); });
 
@@ -158,12 +235,34 @@ TEST_F(QuizCheckTest, MissingFilesAndFoldersAreErrorsAndTheOtherFilesAreStillChe
 }
 
 TEST_F(QuizCheckTest, AWrongCallEndsWithStatusTwoAndTheUsageLine) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{}, {"--vreemd", "x.txt"}, {"--json"}}) {
-    const Uitkomst u = Draai(args);
-    EXPECT_EQ(u.status, 2);
-    EXPECT_NE(u.fout.find("Gebruik: quiz-check [--json] BESTAND..."), std::string::npos) << u.fout;
-    EXPECT_EQ(u.uit, "");
+  const Uitkomst u = Draai({"--vreemd", "x.txt"});
+  EXPECT_EQ(u.status, 2);
+  EXPECT_NE(u.fout.find("Gebruik: quiz-check [--json] [BESTAND...]"), std::string::npos) << u.fout;
+  EXPECT_EQ(u.uit, "");
+}
+
+// Without file names, the content the quiz itself reads: MENUS and DATA
+// beside the real program (here a copy of quiz-check, reached by a link).
+TEST_F(QuizCheckTest, WithoutFileNamesChecksTheContentBesideTheProgram) {
+  fs::create_directories(map_ / "programma");
+  fs::copy_file(QUIZ_CHECK, map_ / "programma" / "quiz-check");
+  fs::create_symlink(map_ / "programma" / "quiz-check", map_ / "quiz-check");
+  Schrijf("programma/DATA/tafels.txt", Vragen(12));
+  Schrijf("programma/MENUS/MENUS.TXT", "Rekenen\r\nTafels;tafels\r\n");
+  Schrijf("MENUS/MENUS.TXT", "Hier niet\r\n");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{}, {"--json"}}) {
+    std::string opdracht = "cd '" + map_.string() + "' && ./quiz-check";
+    for (const std::string& a : args) opdracht += ' ' + a;
+    FILE* p = ::popen(opdracht.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string uit;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) uit.append(buf, n);
+    const int st = ::pclose(p);
+    EXPECT_EQ(WEXITSTATUS(st), 0) << uit;
+    EXPECT_NE(uit.find((map_ / "programma" / "MENUS" / "MENUS.TXT").string()), std::string::npos) << uit;
+    EXPECT_NE(uit.find(args.empty() ? "tafels.txt, 12 vragen" : "\"vragen\":12"), std::string::npos) << uit;
   }
 }
 
@@ -181,10 +280,10 @@ TEST_F(QuizCheckTest, AfterTwoDashesANameThatLooksLikeAnOptionIsAFile) {
 // ---- Menu files ------------------------------------------------------------
 
 TEST_F(QuizCheckTest, MenuReportsEverySubjectAndItsQuestionFile) {
-  Schrijf("DATA/tafels.txt", Vragen(12));
-  Schrijf("DATA/Breuken.TXT", Vragen(7));
-  Schrijf("DATA/weinig.txt", Vragen(3));
-  Schrijf("geheim.txt", Vragen(12));
+  Schrijf("DATA/tafels.txt", Vragen(12) + "Parijs;Rome\r\n");
+  Schrijf("DATA/Breuken.TXT", Vragen(7, 100));
+  Schrijf("DATA/weinig.txt", Vragen(3, 200));
+  Schrijf("geheim.txt", Vragen(12, 300));
   Schrijf("MENUS/MENUS.TXT",
           "* Het menu\r\n"
           "Los;tafels\r\n"
@@ -201,23 +300,162 @@ TEST_F(QuizCheckTest, MenuReportsEverySubjectAndItsQuestionFile) {
   for (const std::string s : {
            "MENUS/MENUS.TXT (menubestand)\n",
            "  Categorie \"Rekenen\" (regel 3)\n",
-           "    Onderwerp \"Tafels\" (regel 4): tafels.txt, 12 vragen\n",
+           "    Onderwerp \"Tafels\" (regel 4): tafels.txt, 12 vragen\n"
+           "      Regel 13 van tafels.txt: Parijs;Rome\n"
+           "        Fout: Deze regel heeft 2 delen, er zijn er 4 nodig; het programma slaat hem over.",
            "    Onderwerp \"Breuken\" (regel 5): breuken.txt, 7 vragen\n"
            "      Gevonden als Breuken.TXT (de hoofdletters verschillen; dat geeft niet).\n"
            "      Let op: Genoeg vragen voor 1 speler, maar te weinig voor 2 spelers",
            "    Onderwerp \"Sommen\" (regel 6): sommen.txt\n"
-           "      Fout: Dit vragenbestand staat niet in de map DATA.\n",
+           "      Fout: Dit vragenbestand staat niet in de map DATA; het programma zegt dan \"Dit onderwerp heeft "
+           "geen vragen\".\n",
            "    Onderwerp \"Weinig\" (regel 7): weinig.txt, 3 vragen\n"
            "      Fout: Te weinig vragen",
            "    Onderwerp \"Geheim\" (regel 8): ..\\geheim.txt\n"
            "      Fout: Deze bestandsnaam wijst buiten de map DATA",
            "  Categorie \"Taal\" (regel 10): geen onderwerpen; staat in de menubalk als los menu-item\n",
-           "    regel 2: onderwerp boven de eerste categorie; het komt niet in het menu\n",
-           "Conclusie: niet in orde (4 fouten, 1 waarschuwing).",
+           "  Regel 2 van het menu: Los;tafels\n"
+           "    Fout: onderwerp boven de eerste categorie; het komt niet in het menu\n",
+           "Conclusie: niet in orde (5 fouten, 1 waarschuwing).",
        }) {
     EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
   }
 }
+
+struct MenuGeval {
+  const char* naam;
+  std::string menu;
+  std::vector<std::pair<std::string, std::string>> bestanden;  // in DATA: name, content
+  int status;
+  std::vector<std::string> verwacht;
+  std::vector<std::string> nietVerwacht;
+};
+void PrintTo(const MenuGeval& g, std::ostream* os) { *os << g.naam; }
+
+class MenuBestandTest : public QuizCheckTest, public testing::WithParamInterface<MenuGeval> {};
+
+// What a teacher is told about a menu and the question files it names.
+TEST_P(MenuBestandTest, ReportsTheMenuAsTheProgramBuildsIt) {
+  for (const auto& [naam, inhoud] : GetParam().bestanden) Schrijf("DATA/" + naam, inhoud);
+  Schrijf("MENUS/MENUS.TXT", GetParam().menu);
+  const Uitkomst u = Draai({"MENUS/MENUS.TXT"});
+  EXPECT_EQ(u.status, GetParam().status) << u.uit;
+  for (const std::string& s : GetParam().verwacht) EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+  for (const std::string& s : GetParam().nietVerwacht) EXPECT_EQ(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+}
+
+const std::string Kop = "Verkeer\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, MenuBestandTest,
+    testing::Values(
+        MenuGeval{"txt_written_in_the_menu", Kop + "Borden;verkeer.txt\r\n", {{"verkeer.txt", Vragen(10)}}, 1,
+                  {"Onderwerp \"Borden\" (regel 2): verkeer.txt.txt\n      Fout: Dit vragenbestand staat niet in de map "
+                   "DATA; het programma zegt dan \"Dit onderwerp heeft geen vragen\". In het menu staat \".txt\" achter "
+                   "de naam, en het programma zet er zelf nog eens \".txt\" achter. Schrijf in het menu alleen "
+                   "\"verkeer\".\n"},
+                  {}},
+        MenuGeval{"file_saved_without_txt", Kop + "Borden;verkeer\r\n", {{"verkeer", Vragen(10)}}, 1,
+                  {"Fout: Dit vragenbestand staat niet in de map DATA; het programma zegt dan \"Dit onderwerp heeft "
+                   "geen vragen\". In de map DATA staat \"verkeer\" zonder \".txt\" (Windows verbergt dat vaak). Geef "
+                   "het bestand de naam \"verkeer.txt\".\n"},
+                  {}},
+        MenuGeval{"file_saved_with_a_blank_before_txt", Kop + "Borden;verkeer\r\n", {{"verkeer .txt", Vragen(10)}}, 1,
+                  {"In de map DATA staat \"verkeer .txt\", met een spatie voor \".txt\"; haal die spatie weg.\n"},
+                  {}},
+        MenuGeval{"a_name_two_letters_off", Kop + "Borden;verkeersborden\r\n", {{"verkeersbord.txt", Vragen(10)}}, 1,
+                  {"geen vragen\". Bedoelt u verkeersbord.txt?\n"},
+                  {}},
+        MenuGeval{"a_short_name_far_off_gets_no_guess", Kop + "Borden;fiets\r\n", {{"auto.txt", Vragen(10)}}, 1,
+                  {"geen vragen\".\n"},
+                  {"Bedoelt"}},
+        // A menu saved in Windows-1252 names a file that Linux names in UTF-8.
+        MenuGeval{"accented_name_from_a_windows_1252_menu", "Provincies\r\nFriesland;frysl\xE2n\r\n",
+                  {{"fryslân.txt", Vragen(10)}}, 0,
+                  {"Onderwerp \"Friesland\" (regel 2): fryslân.txt, 10 vragen\n      Gevonden als fryslân.txt (het "
+                   "menu is in een andere tekenset opgeslagen; dat geeft niet, maar namen zonder accenten zijn het "
+                   "veiligst).\n",
+                   "in orde."},
+                  {"Fout"}},
+        MenuGeval{"a_name_that_differs_in_an_accent", "Provincies\r\nFriesland;fryslan\r\n",
+                  {{"fryslân.txt", Vragen(10)}}, 1,
+                  {"Bedoelt u fryslân.txt? (De naam verschilt alleen in accenten; namen zonder accenten zijn het "
+                   "veiligst.)\n"},
+                  {}},
+        MenuGeval{"blank_before_the_file_name", Kop + "Borden; verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 1,
+                  {"    Onderwerp \"Borden\" (regel 2):  verkeer.txt\n      Let op: Er staat een spatie aan het begin of "
+                   "eind van de bestandsnaam \" verkeer\"; het programma zoekt dan \" verkeer.txt\". Haal die spatie "
+                   "weg.\n",
+                   "In het menu staat een spatie aan het begin of eind van de bestandsnaam; haal die weg.\n"},
+                  {}},
+        MenuGeval{"blanks_around_names", "Verkeer \r\n Borden;verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 0,
+                  {"  Categorie \"Verkeer \" (regel 1)\n    Let op: Er staat een spatie aan het begin of eind van de "
+                   "categorie \"Verkeer \". Haal die spatie weg.\n",
+                   "    Onderwerp \" Borden\" (regel 2): verkeer.txt, 10 vragen\n      Let op: Er staat een spatie aan het "
+                   "begin of eind van het onderwerp \" Borden\". Haal die spatie weg.\n"},
+                  {}},
+        MenuGeval{"blank_before_the_star", " * Menu van groep 5\r\n" + Kop + "Borden;verkeer\r\n",
+                  {{"verkeer.txt", Vragen(10)}}, 0,
+                  {"  Categorie \" * Menu van groep 5\" (regel 1): geen onderwerpen; staat in de menubalk als los "
+                   "menu-item\n    Let op: Voor de * staat een spatie; daardoor is deze regel geen commentaar, maar komt "
+                   "hij in het menu."},
+                  {}},
+        MenuGeval{"a_line_of_blanks", Kop + "Borden;verkeer\r\n   \r\nFietsen;fietsen\r\n",
+                  {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 20)}}, 0,
+                  {"  Categorie \"   \" (regel 3)\n    Let op: Deze regel bevat alleen spaties; daardoor komt er een "
+                   "categorie zonder naam in de menubalk, met de onderwerpen die eronder staan. Maak de regel "
+                   "helemaal leeg.\n"},
+                  {}},
+        MenuGeval{"a_category_named_twice", Kop + "Borden;verkeer\r\nverkeer\r\nFietsen;fietsen\r\n",
+                  {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 20)}}, 0,
+                  {"  Categorie \"verkeer\" (regel 3)\n    Let op: De categorie \"verkeer\" staat ook op regel 1; in de "
+                   "menubalk staat ze dan twee keer. Zet de onderwerpen onder één categorie.\n"},
+                  {}},
+        MenuGeval{"a_subject_without_a_name", Kop + ";verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 0,
+                  {"    Onderwerp \"\" (regel 2): verkeer.txt, 10 vragen\n      Let op: Dit onderwerp heeft geen naam: vóór de ; staat niets. "
+                   "Het staat als lege regel in het menu.\n"},
+                  {}},
+        MenuGeval{"the_same_question_in_two_subjects", Kop + "Borden;verkeer\r\nFietsen;fietsen\r\n",
+                  {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 10)}}, 0,
+                  {"    Onderwerp \"Fietsen\" (regel 3): fietsen.txt, 10 vragen\n      Regel 1 van fietsen.txt: "
+                   "goed;fout;onjuist;Vraag 10?\n        Let op: Deze vraag staat ook in het onderwerp \"Borden\" "
+                   "(regel 10 van verkeer.txt).\n"},
+                  {"Regel 2 van fietsen"}},
+        MenuGeval{"one_file_for_two_subjects_is_no_repeat", Kop + "Borden;verkeer\r\nOok borden;verkeer\r\n",
+                  {{"verkeer.txt", Vragen(10)}}, 0, {"in orde."}, {"staat ook"}},
+        MenuGeval{"a_byte_order_mark_is_no_text", "\xEF\xBB\xBF" + Kop + "Borden;verkeer\r\n",
+                  {{"verkeer.txt", "\xEF\xBB\xBF" + Vragen(10)}}, 0,
+                  {"  Categorie \"Verkeer\" (regel 1)\n", "in orde."}, {}}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+#ifdef QUIZ_TEKSTMAAT
+// Texts that the window cannot show whole, measured with its own fonts; the
+// texts just inside each limit pass.
+TEST_F(QuizCheckTest, TextsThatDoNotFitTheWindow) {
+  std::string vraag;
+  for (int i = 0; i < 12; ++i) vraag += "Welk woord hoort hier niet bij in dit rijtje ";
+  Schrijf("DATA/lang.txt", Vragen(10) +
+                               "Een fiets met een bel, een bagagedrager en twee lampen;nee;ja;Wat is veilig?\r\n"
+                               "ja;nee;soms;" + vraag + "?\r\n"
+                               "Een fiets met een bel;nee;ja;Kort genoeg?\r\n");
+  Schrijf("MENUS/MENUS.TXT", "Natuur en geschiedenis\r\nGeschiedenis van Nederland (groep 6-8);lang\r\n"
+                             "Kort\r\nLang;lang\r\n");
+  const Uitkomst u = Draai({"MENUS/MENUS.TXT"});
+  for (const std::string s : {
+           "Let op: Het antwoord \"Een fiets met een bel, een bagagedrager en twee lampen\" (deel 1) is te breed "
+           "voor de antwoordknop; het valt er rechts af. Maak het korter.\n",
+           "Let op: De vraag is te lang: niet alles past in het vraagvak van het scherm. Maak de vraag korter.\n",
+           "    Onderwerp \"Geschiedenis van Nederland (groep 6-8)\" (regel 2): lang.txt, 13 vragen\n"
+           "      Let op: De titel \"Natuur en geschiedenis - Geschiedenis van Nederland (groep 6-8)\" is te breed voor de titelregel boven de vraag "
+           "(400 beeldpunten). Maak de naam van de categorie of het onderwerp korter.\n",
+       }) {
+    EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+  }
+  EXPECT_EQ(u.uit.find("De titel \"Kort - Lang\""), std::string::npos) << u.uit;
+  EXPECT_EQ(u.uit.find("Een fiets met een bel\" (deel 1)"), std::string::npos) << u.uit;
+  EXPECT_EQ(u.status, 0);
+}
+#endif
 
 TEST_F(QuizCheckTest, AMenuWithOnlyWarningsIsUsable) {
   Schrijf("data/Tafels.txt", Vragen(7));
@@ -239,17 +477,22 @@ TEST_F(QuizCheckTest, AMenuWithoutDataFolderOrSubjectsIsAnError) {
 // ---- JSON ------------------------------------------------------------------
 
 TEST_F(QuizCheckTest, JsonOfAQuestionFileIsDecodedAndEscaped) {
-  Schrijf("v.txt", "* kop\r\n\"goed\";a\\b;fout;Vraag \xE9\xE9n\t?\r\n\r\nx;y\r\n");
+  Schrijf("v.txt", "* kop\r\n\"goed\";a\\b;fout;Vraag \xE9\xE9n\t?\r\n\r\nx;y\r\ngoed;;fout;Vraag?\r\n");
   const Uitkomst u = Draai({"--json", "v.txt"});
   EXPECT_EQ(u.status, 1);
   EXPECT_EQ(u.uit,
             R"([{"bestand":"v.txt","soort":"vragen","vragen":[)"
             R"({"goed":"\"goed\"","fout1":"a\\b","fout2":"fout","vraag":"Vraag )"
             "\xC3\xA9\xC3\xA9n"
-            R"(\u0009?"}],)"
-            R"("overgeslagen":[{"regel":3,"reden":"lege regel"},)"
-            R"({"regel":4,"reden":"2 velden, er zijn er 4 nodig"}],)"
-            R"("meldingen":[{"ernst":"fout","tekst":"Te weinig vragen: er zijn er minstens 5 nodig om te kunnen spelen."}]}])"
+            R"(\u0009?"},)"
+            R"({"goed":"goed","fout1":"","fout2":"fout","vraag":"Vraag?"}],)"
+            R"("overgeslagen":[{"regel":3,"reden":"lege regel","code":"lege-regel"},)"
+            R"({"regel":4,"reden":"Deze regel heeft 2 delen, er zijn er 4 nodig; het programma slaat hem over. )"
+            R"(Een vraagregel is: goed antwoord;fout antwoord;fout antwoord;vraag.","code":"aantal-delen"}],)"
+            R"("meldingen":[{"ernst":"waarschuwing","tekst":"Er is niets ingevuld voor het eerste foute antwoord )"
+            R"((deel 2); de leerling ziet dan een lege knop.","code":"leeg-deel","regel":5},)"
+            R"({"ernst":"fout","tekst":"Te weinig vragen: er zijn er minstens 5 nodig om te kunnen spelen.",)"
+            R"("code":"te-weinig-vragen"}]}])"
             "\n");
 }
 
@@ -263,9 +506,11 @@ TEST_F(QuizCheckTest, JsonOfAMenuAndOfAFileThatCannotBeRead) {
             R"({"naam":"Taal )" "\xC3\xA9\xC3\xA9n" R"(","onderwerpen":[)"
             R"({"naam":"Spelling","bestand":"spelling.txt","gevonden":true,"vragen":10,"meldingen":[]},)"
             R"({"naam":"Lezen","bestand":"lezen.txt","gevonden":false,"vragen":null,)"
-            R"("meldingen":[{"ernst":"fout","tekst":"Dit vragenbestand staat niet in de map DATA."}]}]},)"
+            R"("meldingen":[{"ernst":"fout","tekst":"Dit vragenbestand staat niet in de map DATA; het programma zegt )"
+            R"(dan \"Dit onderwerp heeft geen vragen\".","code":"niet-gevonden"}]}]},)"
             R"({"naam":"Leeg","onderwerpen":[]}],)"
-            R"("overgeslagen":[{"regel":1,"reden":"onderwerp boven de eerste categorie; het komt niet in het menu"}],)"
+            R"("overgeslagen":[{"regel":1,"reden":"onderwerp boven de eerste categorie; het komt niet in het menu",)"
+            R"("code":"onderwerp-boven-categorie"}],)"
             R"("meldingen":[]},)"
             R"({"bestand":"weg.txt","soort":"vragen","fout":"Dit bestand bestaat niet.","vragen":[],)"
             R"("overgeslagen":[],"meldingen":[]}])"

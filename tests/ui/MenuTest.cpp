@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -80,7 +82,7 @@ class MenuTest : public QObject {
     QCOMPARE(Teksten(balk.at(0)->menu()->actions()), (QStringList{"Sommen && zo", "Delen"}));
     QVERIFY(!balk.at(1)->menu());
     QVERIFY(balk.last()->menu());
-    QCOMPARE(Teksten(balk.last()->menu()->actions()), QStringList{"Info"});
+    QCOMPARE(Teksten(balk.last()->menu()->actions()), (QStringList{"Info", "Handleiding voor de leerkracht"}));
     for (QAction* a : balk + balk.at(0)->menu()->actions()) {
       QVERIFY2(QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(a->text()));
       QVERIFY(a->shortcut().isEmpty());
@@ -154,6 +156,61 @@ class MenuTest : public QObject {
     QTest::mouseClick(form.StopDezeRondeBitBtn, Qt::LeftButton);
     QVERIFY(form.StartPanel->isVisible());
     QVERIFY(sommen->isEnabled());
+  }
+
+  // The teacher's guide opens from Help in a window of its own, with its
+  // text and pictures from the program itself; a second click brings the
+  // same window forward.
+  void HandleidingInEenEigenVenster() {
+    GescriptPlatform platform;
+    TMainForm form(map.ExeNaam(), &platform);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAction* handleiding = form.MainMenu1->actions().last()->menu()->actions().at(1);
+    handleiding->trigger();
+    auto* venster = form.findChild<QWidget*>(QStringLiteral("HandleidingVenster"));
+    QVERIFY(venster);
+    QVERIFY(venster->isWindow());
+    QTRY_VERIFY(venster->isVisible());
+    QVERIFY(!venster->isModal());
+    QCOMPARE(venster->windowTitle(), QStringLiteral("Handleiding voor de leerkracht"));
+    auto* tekst = venster->findChild<QTextBrowser*>();
+    QVERIFY(tekst);
+    const QString inhoud = tekst->toPlainText();
+    QVERIFY2(inhoud.startsWith(QStringLiteral("Handleiding voor de leerkracht")), qPrintable(inhoud.left(80)));
+    QVERIFY(inhoud.contains(QStringLiteral("quiz-check")));
+    QVERIFY(!inhoud.contains(QStringLiteral("](")));  // Markdown rendered, not shown as text
+    // Every picture the guide shows is there.
+    int plaatjes = 0;
+    for (QTextBlock blok = tekst->document()->begin(); blok.isValid(); blok = blok.next()) {
+      for (auto it = blok.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (!f.isImageFormat()) continue;
+        ++plaatjes;
+        const QUrl naam(f.toImageFormat().name());
+        QVERIFY2(!tekst->document()->resource(QTextDocument::ImageResource, naam).isNull(), qPrintable(naam.toString()));
+      }
+    }
+    QVERIFY(plaatjes > 0);
+    handleiding->trigger();
+    QCOMPARE(form.findChildren<QTextBrowser*>().size(), 1);
+    venster->close();
+    QTRY_VERIFY(form.findChildren<QTextBrowser*>().isEmpty());
+  }
+
+  // A menu saved in Windows-1252 names "frysl\xE2n"; the question file on
+  // the disk is named in UTF-8. Choosing the subject finds it.
+  void AccentInDeBestandsnaam() {
+    ProgrammaMap friesland("Provincies\r\nFriesland;frysl\xE2n\r\n",
+                           {{QStringLiteral("fryslân.txt"), ProgrammaMap::Vragen(12)}});
+    GescriptPlatform platform;
+    TMainForm form(friesland.ExeNaam(), &platform);
+    QAction* provincies = form.MainMenu1->actions().at(0);
+    emit provincies->menu()->aboutToShow();
+    provincies->menu()->actions().at(0)->trigger();
+    QVERIFY(platform.Meldingen.empty());
+    QCOMPARE(form.Spel().Onderwerp, std::string("Friesland"));
+    QCOMPARE(form.Spel().Voorraad.Aantal(), std::size_t{12});
   }
 
   // Every click on Info shows a fresh dialog, modal, and none outlives it.

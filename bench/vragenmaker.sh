@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and runs the Vragenmaker's measurements (bench/vragenmaker.cpp):
+# open, check and show a question file of 100,000 lines against quiz-check on
+# the same file, and checking 1,000 questions again after one edit.
+set -euo pipefail
+bron=$(cd "$(dirname "$0")/.." && pwd)
+bouwmap=${QUIZ_BENCH_DIR:-$bron/build-bench}
+cmake -S "$bron" -B "$bouwmap" -DCMAKE_BUILD_TYPE=${QUIZ_BENCH_TYPE:-Release} -DQUIZ_BENCH=ON >/dev/null
+cmake --build "$bouwmap" -j"$(nproc)" --target bench_vragenmaker quiz-check >/dev/null
+"$bouwmap/bin/bench_vragenmaker" "$bouwmap/bin/quiz-check" "${1:-5}"

@@ -1,0 +1,874 @@
+#include "vragenmaker/Venster.h"
+
+#include "core/Bestanden.h"
+#include "core/Kwis.h"
+#include "core/Opslaan.h"
+#include "core/Plakken.h"
+#include "core/Tekst.h"
+#include "tools/Controle.h"
+#include "tools/TekstMaatQt.h"
+#include "ui/Besturingen.h"
+#include "ui/Quiz.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quiz::vm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString Pad(const std::string& pad) { return QString::fromStdString(NaarUtf8(pad)); }
+
+std::string EchtePad(const std::string& pad) {
+  char* echt = ::realpath(pad.c_str(), nullptr);
+  if (!echt) return {};
+  std::string uit(echt);
+  std::free(echt);
+  return uit;
+}
+
+std::string MapVan(const std::string& pad) {
+  const auto s = pad.rfind('/');
+  return s == std::string::npos ? std::string(".") : pad.substr(0, s);
+}
+
+bool MagSchrijven(const std::string& pad) {
+  if (::access(pad.c_str(), F_OK) == 0) return ::access(pad.c_str(), W_OK) == 0;
+  // A folder that is gone is no question of rights: the write will say so.
+  const std::string map = MapVan(pad);
+  return ::access(map.c_str(), F_OK) != 0 || ::access(map.c_str(), W_OK) == 0;
+}
+
+// Runs the save helper beside this program through pkexec, which asks for an
+// administrator's password; the content goes in on standard input.
+std::optional<QString> ViaBeheerder(const QString& doel, const QByteArray& inhoud) {
+  const QString hulp = QString::fromStdString(ZoekMappen(BepaalExeNaam()).ProgrammaMap) + "/quiz-opslaan";
+  QProcess p;
+  p.start(QStringLiteral("pkexec"), {hulp, doel});
+  if (!p.waitForStarted(10000)) {
+    return QObject::tr("Het programma om als beheerder op te slaan (pkexec) kon niet gestart worden.");
+  }
+  p.write(inhoud);
+  p.closeWriteChannel();
+  p.waitForFinished(-1);
+  if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return std::nullopt;
+  // pkexec: 126 the password was not given, 127 not allowed.
+  if (p.exitCode() == 126 || p.exitCode() == 127) {
+    return QObject::tr("Er is geen wachtwoord van een beheerder gegeven; het bestand is niet opgeslagen.");
+  }
+  const QString fout = QString::fromUtf8(p.readAllStandardError()).trimmed();
+  return fout.isEmpty() ? QObject::tr("Opslaan als beheerder is mislukt.") : fout;
+}
+
+// Remembers what the window's fonts measured: after an edit, only the texts
+// that changed are measured again.
+class OnthoudendeMaat : public check::TekstMaat {
+ public:
+  bool Past(Plek plek, std::string_view utf8) const override {
+    auto& gezien = gezien_[static_cast<int>(plek)];
+    const auto it = gezien.find(utf8);
+    if (it != gezien.end()) return it->second;
+    if (gezien.size() > 1000000) gezien.clear();
+    const bool past = echt_.Past(plek, utf8);
+    gezien.emplace(std::string(utf8), past);
+    return past;
+  }
+
+ private:
+  check::TekstMaatQt echt_;
+  mutable std::map<std::string, bool, std::less<>> gezien_[3];
+};
+
+}  // namespace
+
+// ------------------------------------------------------------ Dialogen
+
+int Dialogen::Kies(QWidget* ouder, const QString& titel, const QString& tekst, const QStringList& knoppen) {
+  QMessageBox box(ouder);
+  box.setWindowTitle(titel);
+  box.setText(tekst);
+  QList<QAbstractButton*> lijst;
+  for (const QString& k : knoppen) lijst.push_back(box.addButton(k, QMessageBox::AcceptRole));
+  box.exec();
+  return static_cast<int>(lijst.indexOf(box.clickedButton()));
+}
+
+void Dialogen::Meld(QWidget* ouder, const QString& titel, const QString& tekst) {
+  QMessageBox::information(ouder, titel, tekst);
+}
+
+std::optional<QString> Dialogen::Tekst(QWidget* ouder, const QString& titel, const QString& vraag,
+                                       const QString& standaard) {
+  bool ok = false;
+  const QString t = QInputDialog::getText(ouder, titel, vraag, QLineEdit::Normal, standaard, &ok);
+  if (!ok) return std::nullopt;
+  return t;
+}
+
+QString Dialogen::OpenMap(QWidget* ouder) {
+  return QFileDialog::getExistingDirectory(ouder, QObject::tr("Map met vragen openen"));
+}
+
+QString Dialogen::OpenBestand(QWidget* ouder, const QString& titel, const QString& filter) {
+  return QFileDialog::getOpenFileName(ouder, titel, {}, filter);
+}
+
+QString Dialogen::OpslaanAls(QWidget* ouder, const QString& voorstel) {
+  return QFileDialog::getSaveFileName(ouder, QObject::tr("Kopie opslaan"), voorstel,
+                                      QObject::tr("Tekstbestanden (*.txt)"));
+}
+
+// ------------------------------------------------------------ window
+
+VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWidget* ouder)
+    : QMainWindow(ouder), dialogen_(dialogen), rechten_(std::move(rechten)) {
+  if (!dialogen_) {
+    eigenDialogen_ = std::make_unique<Dialogen>();
+    dialogen_ = eigenDialogen_.get();
+  }
+  if (!rechten_.magSchrijven) rechten_.magSchrijven = MagSchrijven;
+  if (!rechten_.viaBeheerder) rechten_.viaBeheerder = ViaBeheerder;
+  setObjectName(QStringLiteral("VragenmakerVenster"));
+  resize(1100, 720);
+
+  stapel_ = new QUndoStack(this);
+  menuModel_ = new MenuModel(stapel_, this);
+  vragenModel_ = new VragenModel(stapel_, this);
+  vragenModel_->ZetVraagUtf8([this](const Bestand& b) {
+    return dialogen_->Kies(this, tr("Teken past niet"),
+                           tr("Dit teken kan niet worden opgeslagen in de tekenset van %1 (Windows-1252).\n"
+                              "Het bestand kan worden opgeslagen als UTF-8; de quiz leest dat ook. Doen?")
+                               .arg(Pad(b.pad)),
+                           {tr("Opslaan als UTF-8"), tr("Annuleren")}) == 0;
+  });
+
+  // The quiz's own window, never shown: its question panel is the preview,
+  // and its labels measure whether a text fits.
+  kwis_ = std::make_unique<TMainForm>("/nonexistent/quiz");
+  maat_ = std::make_unique<OnthoudendeMaat>();
+
+  // Left: the menu.
+  auto* links = new QWidget;
+  auto* ll = new QVBoxLayout(links);
+  ll->setContentsMargins(0, 0, 0, 0);
+  ll->addWidget(new QLabel(tr("<b>Menu</b>: categorieën en onderwerpen")));
+  boom_ = new QTreeView;
+  boom_->setObjectName(QStringLiteral("MenuBoom"));
+  boom_->setModel(menuModel_);
+  boom_->setHeaderHidden(true);
+  boom_->setDragDropMode(QAbstractItemView::InternalMove);
+  boom_->setDefaultDropAction(Qt::MoveAction);
+  boom_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  boom_->installEventFilter(this);
+  ll->addWidget(boom_);
+  auto* knoppen = new QHBoxLayout;
+  auto knop = [&](QBoxLayout* l, const QString& tekst, auto doe) {
+    auto* k = new QPushButton(tekst);
+    connect(k, &QPushButton::clicked, this, doe);
+    l->addWidget(k);
+    return k;
+  };
+  knop(knoppen, tr("Nieuwe categorie"), [this] { NieuweCategorie(); });
+  knop(knoppen, tr("Nieuw onderwerp"), [this] { NieuwOnderwerp(); });
+  ll->addLayout(knoppen);
+
+  // Right: the questions, the findings and the preview.
+  auto* rechts = new QWidget;
+  auto* rl = new QVBoxLayout(rechts);
+  rl->setContentsMargins(0, 0, 0, 0);
+  bestandLabel_ = new QLabel(tr("Kies links een onderwerp, of maak een nieuw onderwerp."));
+  bestandLabel_->setObjectName(QStringLiteral("BestandLabel"));
+  rl->addWidget(bestandLabel_);
+  tabel_ = new QTableView;
+  tabel_->setObjectName(QStringLiteral("VragenTabel"));
+  tabel_->setModel(vragenModel_);
+  tabel_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  tabel_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  tabel_->installEventFilter(this);
+  auto* rechtsSplitser = new QSplitter(Qt::Vertical);
+  rechtsSplitser->addWidget(tabel_);
+  rl->addWidget(rechtsSplitser, 1);
+  auto* rijknoppen = new QHBoxLayout;
+  knop(rijknoppen, tr("Vraag toevoegen"), [this] { VoegVraagToe(); });
+  knop(rijknoppen, tr("Vraag verwijderen"), [this] {
+    std::vector<int> rijen;
+    for (const QModelIndex& i : tabel_->selectionModel()->selectedRows()) rijen.push_back(i.row());
+    if (rijen.empty() && tabel_->currentIndex().isValid()) rijen.push_back(tabel_->currentIndex().row());
+    vragenModel_->VerwijderRijen(rijen);
+  });
+  knop(rijknoppen, tr("Omhoog"), [this] {
+    const int r = tabel_->currentIndex().row();
+    if (vragenModel_->VerplaatsRij(r, r - 1)) tabel_->setCurrentIndex(vragenModel_->index(r - 1, 0));
+  });
+  knop(rijknoppen, tr("Omlaag"), [this] {
+    const int r = tabel_->currentIndex().row();
+    if (vragenModel_->VerplaatsRij(r, r + 1)) tabel_->setCurrentIndex(vragenModel_->index(r + 1, 0));
+  });
+  knop(rijknoppen, tr("Plakken uit spreadsheet"), [this] { Plak(); });
+  knop(rijknoppen, tr("CSV importeren…"), [this] { Importeer(); });
+  rijknoppen->addStretch();
+  auto* onderVak = new QVBoxLayout;
+  onderVak->addLayout(rijknoppen);
+  auto* onder = new QHBoxLayout;
+  auto* controle = new QVBoxLayout;
+  telling_ = new QLabel;
+  telling_->setObjectName(QStringLiteral("Telling"));
+  telling_->setWordWrap(true);
+  controle->addWidget(telling_);
+  bevindingen_ = new QListWidget;
+  bevindingen_->setObjectName(QStringLiteral("Bevindingen"));
+  bevindingen_->setWordWrap(true);
+  controle->addWidget(bevindingen_);
+  onder->addLayout(controle, 1);
+  voorbeeld_ = new QLabel;
+  voorbeeld_->setObjectName(QStringLiteral("Voorbeeld"));
+  voorbeeld_->setToolTip(tr("Zo ziet een leerling deze vraag in de quiz."));
+  onder->addWidget(voorbeeld_, 0, Qt::AlignTop);
+  auto* onderWidget = new QWidget;
+  onderVak->setContentsMargins(0, 0, 0, 0);
+  onderVak->addLayout(onder, 1);
+  onderWidget->setLayout(onderVak);
+
+  rechtsSplitser->addWidget(onderWidget);
+  rechtsSplitser->setStretchFactor(0, 3);
+  rechtsSplitser->setStretchFactor(1, 2);
+  auto* splitser = new QSplitter;
+  splitser->addWidget(links);
+  splitser->addWidget(rechts);
+  splitser->setStretchFactor(1, 3);
+  setCentralWidget(splitser);
+
+  // Menus.
+  auto* bestand = menuBar()->addMenu(tr("&Bestand"));
+  bestand->addAction(tr("Map &openen…"), QKeySequence::Open, this, [this] {
+    const QString m = dialogen_->OpenMap(this);
+    if (!m.isEmpty()) Open(m);
+  });
+  bestand->addAction(tr("Vragenbestand openen…"), this, [this] {
+    const QString b = dialogen_->OpenBestand(this, tr("Vragenbestand openen"), tr("Tekstbestanden (*.txt *.TXT)"));
+    if (!b.isEmpty()) Open(b);
+  });
+  bestand->addAction(tr("De vragen van de &quiz openen"), this, [this] { OpenEigenInhoud(); });
+  bestand->addSeparator();
+  bestand->addAction(tr("&Opslaan"), QKeySequence::Save, this, [this] { SlaOp(); });
+  bestand->addAction(tr("CSV &importeren…"), this, [this] { Importeer(); });
+  bestand->addSeparator();
+  bestand->addAction(tr("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
+  auto* bewerken = menuBar()->addMenu(tr("Be&werken"));
+  QAction* ongedaan = stapel_->createUndoAction(this, tr("Ongedaan maken:"));
+  ongedaan->setShortcut(QKeySequence::Undo);
+  QAction* opnieuw = stapel_->createRedoAction(this, tr("Opnieuw:"));
+  opnieuw->setShortcut(QKeySequence::Redo);
+  bewerken->addAction(ongedaan);
+  bewerken->addAction(opnieuw);
+  bewerken->addSeparator();
+  bewerken->addAction(tr("Vraag toevoegen"), QKeySequence(Qt::CTRL | Qt::Key_Return), this, [this] { VoegVraagToe(); });
+  bewerken->addAction(tr("Plakken uit spreadsheet"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
+                      [this] { Plak(); });
+  auto* menu = menuBar()->addMenu(tr("&Menu"));
+  menu->addAction(tr("Nieuwe categorie…"), this, [this] { NieuweCategorie(); });
+  menu->addAction(tr("Nieuw onderwerp…"), this, [this] { NieuwOnderwerp(); });
+  menu->addAction(tr("Naam wijzigen"), QKeySequence(Qt::Key_F2), this, [this] { boom_->edit(boom_->currentIndex()); });
+  auto* toolbar = addToolBar(tr("Werkbalk"));
+  toolbar->setObjectName(QStringLiteral("Werkbalk"));
+  toolbar->addAction(tr("Opslaan"), this, [this] { SlaOp(); });
+  toolbar->addAction(ongedaan);
+  toolbar->addAction(opnieuw);
+
+  connect(boom_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& i) { KiesOnderwerp(i); });
+  connect(menuModel_, &QAbstractItemModel::modelReset, this, [this] { boom_->expandAll(); });
+  connect(tabel_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ToonVoorbeeld(); });
+  connect(vragenModel_, &VragenModel::gewijzigd, this, [this] {
+    PlanControle();
+    ToonVoorbeeld();
+  });
+  connect(menuModel_, &MenuModel::gewijzigd, this, [this] { PlanControle(); });
+  connect(bevindingen_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const QVariant regel = item->data(Qt::UserRole);
+    if (!regel.isValid()) return;
+    const int rij = vragenModel_->RijVanRegel(static_cast<std::size_t>(regel.toULongLong()));
+    if (rij >= 0) tabel_->setCurrentIndex(vragenModel_->index(rij, KolomVraag));
+  });
+  connect(stapel_, &QUndoStack::indexChanged, this, [this] { WerkTitelBij(); });
+  connect(vragenModel_, &QAbstractItemModel::dataChanged, this, [this] { ToonVoorbeeld(); });
+  WerkTitelBij();
+  ToonVoorbeeld();
+}
+
+VragenmakerVenster::~VragenmakerVenster() {
+  // The undo stack outlives the files (it is a child); its last signals must
+  // not reach this half-destroyed window.
+  disconnect(stapel_, nullptr, this, nullptr);
+  stapel_->clear();
+}
+
+bool VragenmakerVenster::Gewijzigd() const {
+  for (const auto& [pad, b] : bestanden_) {
+    if (b->Gewijzigd() && (!b->nieuw || b.get() == menu_ || b->doc.Aantal() > 0)) return true;
+  }
+  return false;
+}
+
+void VragenmakerVenster::WerkTitelBij() {
+  QString titel;
+  if (menu_) titel = Pad(MapVan(MapVan(menu_->pad)));
+  else if (Bestand* b = vragenModel_->HuidigBestand()) titel = Pad(b->pad);
+  // The application's display name, "Quiz: vragen maken", follows.
+  setWindowTitle((Gewijzigd() ? QStringLiteral("*") : QString()) + titel);
+}
+
+Bestand* VragenmakerVenster::Laad(const std::string& pad, DocumentSoort soort) {
+  auto& plek = bestanden_[pad];
+  if (plek) return plek.get();
+  auto b = std::make_unique<Bestand>();
+  b->pad = pad;
+  if (BestandBestaat(pad)) {
+    std::string inhoud;
+    try {
+      LeesBestand(pad, inhoud);
+    } catch (const BestandsFout& f) {
+      bestanden_.erase(pad);
+      dialogen_->Meld(this, tr("Openen mislukt"),
+                      tr("%1 kan niet gelezen worden: %2").arg(Pad(pad), QString::fromLocal8Bit(std::strerror(f.Foutcode()))));
+      return nullptr;
+    }
+    b->doc = Document::Lees(std::move(inhoud), soort);
+  } else {
+    b->doc = Document(soort);
+    b->nieuw = true;
+  }
+  plek = std::move(b);
+  return plek.get();
+}
+
+bool VragenmakerVenster::OpenEigenInhoud() {
+  const Mappen m = ZoekMappen(BepaalExeNaam());
+  return Open(QString::fromStdString(m.ProgrammaMap));
+}
+
+bool VragenmakerVenster::Open(const QString& wat) {
+  if (Gewijzigd()) {
+    const int k = dialogen_->Kies(this, tr("Niet opgeslagen"), tr("Er zijn wijzigingen die nog niet zijn opgeslagen."),
+                                  {tr("Opslaan"), tr("Niet opslaan"), tr("Annuleren")});
+    if (k == 2 || k < 0 || (k == 0 && !SlaOp())) return false;
+  }
+  std::string pad = fs::absolute(fs::path(wat.toStdString())).lexically_normal().string();
+  if (pad.size() > 1 && pad.back() == '/') pad.pop_back();
+  struct stat st;
+  if (::stat(pad.c_str(), &st) != 0) {
+    dialogen_->Meld(this, tr("Openen mislukt"), tr("%1 bestaat niet.").arg(Pad(pad)));
+    return false;
+  }
+  std::string root;
+  std::string enkelBestand;
+  if (S_ISDIR(st.st_mode)) {
+    const std::string naam = fs::path(pad).filename().string();
+    if (GelijkBehalveHoofdletters(naam, "DATA") || GelijkBehalveHoofdletters(naam, "MENUS")) {
+      root = MapVan(pad);
+    } else {
+      root = pad;
+    }
+  } else if (GelijkBehalveHoofdletters(fs::path(pad).filename().string(), "MENUS.TXT")) {
+    root = MapVan(MapVan(pad));
+  } else {
+    enkelBestand = pad;
+  }
+  stapel_->clear();
+  bestanden_.clear();
+  menu_ = nullptr;
+  vragenModel_->ZetBestand(nullptr);
+  if (!enkelBestand.empty()) {
+    dataMap_ = MapVan(enkelBestand);
+    menuModel_->ZetBestand(nullptr);
+    Bestand* b = Laad(enkelBestand, DocumentSoort::Vragen);
+    if (!b) return false;
+    vragenModel_->ZetBestand(b);
+    bestandLabel_->setText(tr("Vragen in %1").arg(Pad(enkelBestand)));
+  } else {
+    const std::string r = root.empty() ? std::string("/") : root;
+    dataMap_ = VindBestand(r, "DATA");
+    std::string menupad = VindBestand(r, "MENUS/MENUS.TXT");
+    menu_ = Laad(menupad, DocumentSoort::Menu);
+    if (!menu_) return false;
+    menuModel_->ZetBestand(menu_);
+    boom_->expandAll();
+    bestandLabel_->setText(tr("Kies links een onderwerp, of maak een nieuw onderwerp."));
+  }
+  // Say at once where saving will need an administrator.
+  const std::string proef = menu_ ? menu_->pad : enkelBestand;
+  if (!rechten_.magSchrijven(proef)) {
+    statusBar()->showMessage(
+        InhoudDoel(proef).isEmpty()
+            ? tr("U mag in deze map niet schrijven; bij opslaan kunt u een kopie ergens anders bewaren.")
+            : tr("Dit zijn de vragen van de quiz voor iedereen op deze computer: bij opslaan wordt om het "
+                 "wachtwoord van een beheerder gevraagd."));
+  } else {
+    statusBar()->clearMessage();
+  }
+  WerkTitelBij();
+  PlanControle();
+  return true;
+}
+
+std::string VragenmakerVenster::PadVanOnderwerp(const std::string& bestand) const {
+  return VindBestand(dataMap_, bestand + ".txt");
+}
+
+void VragenmakerVenster::KiesOnderwerp(const QModelIndex& index) {
+  if (!index.isValid() || menuModel_->IsCategorie(index)) return;
+  const auto& c = menuModel_->Categorieen().at(static_cast<std::size_t>(index.parent().row()));
+  const auto& o = c.onderwerpen.at(static_cast<std::size_t>(index.row()));
+  const std::string pad = PadVanOnderwerp(o.bestand);
+  if (pad.empty()) {
+    vragenModel_->ZetBestand(nullptr);
+    bestandLabel_->setText(tr("De bestandsnaam van dit onderwerp wijst buiten de map DATA."));
+    return;
+  }
+  Bestand* b = Laad(pad, DocumentSoort::Vragen);
+  vragenModel_->ZetBestand(b);
+  if (b) {
+    bestandLabel_->setText(tr("%1 — %2 (%3)%4")
+                               .arg(c.naam, o.naam, Pad(fs::path(pad).filename().string()),
+                                    b->nieuw ? tr(": nieuw bestand, wordt gemaakt bij opslaan") : QString()));
+  }
+  PlanControle();
+}
+
+void VragenmakerVenster::NieuweCategorie() {
+  if (!menu_) {
+    dialogen_->Meld(this, tr("Geen menu"), tr("Open eerst een map met vragen (Bestand > Map openen)."));
+    return;
+  }
+  const auto naam = dialogen_->Tekst(this, tr("Nieuwe categorie"), tr("Naam van de categorie (zo staat ze in de menubalk):"));
+  if (!naam || naam->trimmed().isEmpty()) return;
+  const QModelIndex i = menuModel_->VoegCategorieToe(naam->trimmed());
+  if (!i.isValid()) {
+    dialogen_->Meld(this, tr("Nieuwe categorie"), tr("Deze naam kan niet: een naam mag geen ; bevatten en niet met * beginnen."));
+    return;
+  }
+  boom_->setCurrentIndex(i);
+}
+
+void VragenmakerVenster::NieuwOnderwerp() {
+  if (!menu_) {
+    dialogen_->Meld(this, tr("Geen menu"), tr("Open eerst een map met vragen (Bestand > Map openen)."));
+    return;
+  }
+  QModelIndex c = boom_->currentIndex();
+  if (c.isValid() && !menuModel_->IsCategorie(c)) c = c.parent();
+  if (!c.isValid()) {
+    if (menuModel_->rowCount() == 0) {
+      dialogen_->Meld(this, tr("Nieuw onderwerp"), tr("Maak eerst een categorie; een onderwerp hoort altijd bij een categorie."));
+      return;
+    }
+    c = menuModel_->index(menuModel_->rowCount() - 1, 0);
+  }
+  const auto naam = dialogen_->Tekst(this, tr("Nieuw onderwerp"),
+                                     tr("Naam van het onderwerp in de categorie %1:").arg(c.data().toString()));
+  if (!naam || naam->trimmed().isEmpty()) return;
+  // A file name that no other subject or file in DATA has.
+  std::vector<std::string> bezet;
+  for (const auto& cat : menuModel_->Categorieen()) {
+    for (const auto& o : cat.onderwerpen) bezet.push_back(o.bestand);
+  }
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dataMap_, ec)) bezet.push_back(e.path().stem().string());
+  for (const auto& [pad, b] : bestanden_) bezet.push_back(fs::path(pad).stem().string());
+  const std::string bestand = VeiligeNaam(naam->trimmed(), bezet);
+  const QModelIndex i = menuModel_->VoegOnderwerpToe(c, naam->trimmed(), bestand);
+  if (!i.isValid()) {
+    dialogen_->Meld(this, tr("Nieuw onderwerp"), tr("Deze naam kan niet: een naam mag geen ; bevatten en niet met * beginnen."));
+    return;
+  }
+  boom_->expand(c);
+  boom_->setCurrentIndex(i);
+}
+
+void VragenmakerVenster::VoegVraagToe() {
+  if (!vragenModel_->HuidigBestand()) return;
+  const int rij = tabel_->currentIndex().isValid() ? tabel_->currentIndex().row() + 1 : vragenModel_->rowCount();
+  if (!vragenModel_->VoegRijenIn(rij, {{"", "", "", ""}})) return;
+  const QModelIndex i = vragenModel_->index(std::min(rij, vragenModel_->rowCount() - 1), KolomVraag);
+  tabel_->setCurrentIndex(i);
+  tabel_->edit(i);
+}
+
+void VragenmakerVenster::Plak() {
+  if (!vragenModel_->HuidigBestand()) return;
+  const QString tekst = QApplication::clipboard()->text();
+  bool aangepast = false;
+  const auto rijen = VraagRijen(tekst.toStdString(), &aangepast);
+  if (rijen.empty()) return;
+  const int rij = tabel_->currentIndex().isValid() ? tabel_->currentIndex().row() + 1 : vragenModel_->rowCount();
+  QString fout;
+  if (!vragenModel_->VoegRijenIn(rij, rijen, &fout)) {
+    if (!fout.isEmpty()) dialogen_->Meld(this, tr("Plakken"), fout);
+    return;
+  }
+  statusBar()->showMessage(tr("%n vragen geplakt.", nullptr, static_cast<int>(rijen.size())) +
+                           (aangepast ? tr(" Een ; of een regeleinde in een cel is vervangen.") : QString()));
+}
+
+void VragenmakerVenster::Importeer() {
+  if (!vragenModel_->HuidigBestand()) {
+    dialogen_->Meld(this, tr("CSV importeren"), tr("Kies eerst een onderwerp."));
+    return;
+  }
+  const QString naam = dialogen_->OpenBestand(this, tr("CSV importeren"), tr("CSV-bestanden (*.csv *.txt)"));
+  if (naam.isEmpty()) return;
+  std::string bytes;
+  try {
+    LeesBestand(naam.toStdString(), bytes);
+  } catch (const BestandsFout& f) {
+    dialogen_->Meld(this, tr("CSV importeren"), tr("%1 kan niet gelezen worden.").arg(naam));
+    return;
+  }
+  // A spreadsheet saved on Windows writes its own code page.
+  const bool bom = bytes.starts_with("\xEF\xBB\xBF");
+  const auto rijen = VraagRijen(bom ? bytes : NaarUtf8(bytes));
+  QString fout;
+  if (!vragenModel_->VoegRijenIn(vragenModel_->rowCount(), rijen, &fout) && !fout.isEmpty()) {
+    dialogen_->Meld(this, tr("CSV importeren"), fout);
+  }
+}
+
+void VragenmakerVenster::PlanControle() {
+  if (controleGepland_) return;
+  controleGepland_ = true;
+  QTimer::singleShot(0, this, [this] { Controleer(); });
+}
+
+void VragenmakerVenster::Controleer() {
+  controleGepland_ = false;
+  bevindingen_->clear();
+  auto regelTekst = [](const check::Bevinding& b) { return Q(b.tekst); };
+
+  // The menu, with every subject's question file: the files open here are
+  // judged as they are now in their documents, the rest as they are on disk.
+  if (menu_) {
+    const check::VragenBron schijf = check::MapBron(dataMap_);
+    const check::VragenBron bron = [&](std::string_view bestand) {
+      const std::string pad = VindBestand(dataMap_, bestand);
+      const auto it = pad.empty() ? bestanden_.end() : bestanden_.find(pad);
+      if (it == bestanden_.end()) return schijf(bestand);
+      check::BronBestand b;
+      b.staat = check::BronBestand::Staat::Gevonden;
+      b.naam = fs::path(pad).filename().string();
+      b.inhoud = it->second->doc.Bytes();
+      return b;
+    };
+    const check::MenuOordeel oordeel = check::BeoordeelMenu(menu_->doc.Bytes(), bron, maat_.get());
+    std::map<std::size_t, QString> perRegel;
+    for (const auto& f : oordeel.bevindingen) {
+      if (f.ernst == check::Ernst::Info) continue;
+      if (f.regel == 0) {
+        bevindingen_->addItem(tr("Menu: %1").arg(regelTekst(f)));
+      } else {
+        auto& m = perRegel[f.regel - 1];
+        m += (m.isEmpty() ? QString() : QStringLiteral("\n")) + regelTekst(f);
+      }
+    }
+    for (const auto& c : oordeel.categorieen) {
+      for (const auto& o : c.onderwerpen) {
+        QStringList teksten;
+        std::size_t fouten = 0;
+        for (const auto& f : o.meldingen) {
+          if (f.ernst == check::Ernst::Info) continue;
+          // Findings on the lines of the question file are shown with its
+          // table; here only how many there are.
+          if (f.regel != 0 && f.regel != o.regel) {
+            ++fouten;
+          } else {
+            teksten << regelTekst(f);
+          }
+        }
+        if (fouten) teksten << tr("%n regels van het vragenbestand hebben een opmerking.", nullptr, static_cast<int>(fouten));
+        if (!teksten.isEmpty()) {
+          auto& m = perRegel[o.regel - 1];
+          m += (m.isEmpty() ? QString() : QStringLiteral("\n")) + teksten.join('\n');
+        }
+      }
+    }
+    menuModel_->ZetMeldingen(perRegel);
+  } else {
+    menuModel_->ZetMeldingen({});
+  }
+
+  Bestand* b = vragenModel_->HuidigBestand();
+  pastNiet_.clear();
+  if (!b) {
+    telling_->setText(QString());
+    vragenModel_->ZetMeldingen({});
+    return;
+  }
+  // The question file, from its document.
+  const check::VragenOordeel v = check::BeoordeelVragen(b->doc.Bytes(), maat_.get());
+  std::map<std::size_t, QString> perRegel;
+  for (const auto& f : v.bevindingen) {
+    if (f.ernst == check::Ernst::Info) continue;
+    if (f.regel == 0) {
+      bevindingen_->addItem(regelTekst(f));
+      continue;
+    }
+    if ((f.code == check::code::VraagTeLang || f.code == check::code::AntwoordTeBreed) &&
+        (pastNiet_.isEmpty() || pastNiet_.back() != QString::number(f.regel))) {
+      pastNiet_ << QString::number(f.regel);
+    }
+    auto& m = perRegel[f.regel - 1];
+    m += (m.isEmpty() ? QString() : QStringLiteral("\n")) + regelTekst(f);
+  }
+  for (const auto& [regel, tekst] : perRegel) {
+    auto* item = new QListWidgetItem(tr("Regel %1: %2").arg(regel + 1).arg(tekst));
+    item->setData(Qt::UserRole, static_cast<qulonglong>(regel));
+    bevindingen_->addItem(item);
+  }
+  vragenModel_->ZetMeldingen(std::move(perRegel));
+  const auto n = static_cast<int>(v.vragen);
+  telling_->setText(tr("<b>%n vragen</b>", nullptr, n) +
+                    tr(" — nodig om te spelen: %1 voor 1 speler, %2 voor 2 spelers.")
+                        .arg(Kwis::MinimumVragen1Speler)
+                        .arg(Kwis::MinimumVragen2Spelers));
+}
+
+void VragenmakerVenster::ToonVoorbeeld() {
+  const QModelIndex huidig = tabel_->currentIndex();
+  QString vraag, goed, fout1, fout2;
+  if (huidig.isValid()) {
+    const int r = huidig.row();
+    vraag = vragenModel_->index(r, KolomVraag).data().toString();
+    goed = vragenModel_->index(r, KolomGoed).data().toString();
+    fout1 = vragenModel_->index(r, KolomFout1).data().toString();
+    fout2 = vragenModel_->index(r, KolomFout2).data().toString();
+  }
+  // The quiz shows the answers in random order; here the right one first.
+  kwis_->Labelvraag->setText(vraag);
+  kwis_->Labela->setText(goed);
+  kwis_->Labelb->setText(fout1);
+  kwis_->Labelc->setText(fout2);
+  kwis_->KwisInfoLabel->setText(QString());
+  kwis_->VraagEnAntwoordPanel->setVisible(true);
+  // The question and the three answers, at the quiz's own size.
+  const QRect vak = kwis_->Panelvraag->geometry().united(kwis_->Panellabc->geometry()).adjusted(-8, -8, 8, 8);
+  voorbeeld_->setPixmap(kwis_->VraagEnAntwoordPanel->grab(vak));
+}
+
+QString VragenmakerVenster::InhoudDoel(const std::string& pad) {
+  const Mappen m = ZoekMappen(BepaalExeNaam());
+  const std::string map = EchtePad(MapVan(pad));
+  if (map.empty()) return {};
+  const std::string naam = fs::path(pad).filename().string();
+  if (map == EchtePad(m.DataMap)) return QStringLiteral("DATA/") + QString::fromStdString(naam);
+  if (map == EchtePad(MapVan(m.MenuBestand)) && GelijkBehalveHoofdletters(naam, "MENUS.TXT")) {
+    return QStringLiteral("MENUS/MENUS.TXT");
+  }
+  return {};
+}
+
+bool VragenmakerVenster::SlaBestandOp(Bestand& b) {
+  const std::string bytes = b.doc.Bytes();
+  // Changed on disk since it was read?
+  std::string opSchijf;
+  bool bestaat = false;
+  try {
+    if (BestandBestaat(b.pad)) {
+      LeesBestand(b.pad, opSchijf);
+      bestaat = true;
+    }
+  } catch (const BestandsFout&) {
+  }
+  if (bestaat != !b.nieuw || (bestaat && opSchijf != b.doc.Origineel())) {
+    const int k = dialogen_->Kies(this, tr("Bestand is veranderd"),
+                                  tr("%1 is veranderd sinds het hier geopend werd (door een ander programma of "
+                                     "iemand anders). Als je opslaat, gaan die veranderingen verloren.")
+                                      .arg(Pad(b.pad)),
+                                  {tr("Toch opslaan"), tr("Niet opslaan")});
+    if (k != 0) return false;
+  }
+  if (rechten_.magSchrijven(b.pad)) {
+    try {
+      if (b.nieuw) ::mkdir(MapVan(b.pad).c_str(), 0755);
+      SchrijfVeilig(b.pad, bytes, bestaat ? &opSchijf : nullptr);
+    } catch (const OpslaanFout& f) {
+      dialogen_->Meld(this, tr("Opslaan mislukt"), QString::fromUtf8(f.what()));
+      return false;
+    }
+  } else {
+    const QString doel = InhoudDoel(b.pad);
+    QStringList knoppen;
+    QString tekst;
+    if (!doel.isEmpty()) {
+      tekst = tr("%1 hoort bij de vragen van de quiz voor iedereen op deze computer. Alleen een beheerder "
+                 "mag die veranderen.\n\nJe kunt opslaan met het wachtwoord van een beheerder, of een kopie "
+                 "ergens anders opslaan.")
+                  .arg(Pad(b.pad));
+      knoppen = {tr("Opslaan met beheerderswachtwoord"), tr("Kopie opslaan…"), tr("Annuleren")};
+    } else {
+      tekst = tr("Je mag niet schrijven in de map van %1.\n\nSla een kopie ergens anders op.").arg(Pad(b.pad));
+      knoppen = {tr("Kopie opslaan…"), tr("Annuleren")};
+    }
+    int k = dialogen_->Kies(this, tr("Geen toestemming"), tekst, knoppen);
+    if (doel.isEmpty() && k >= 0) ++k;
+    if (k == 0) {
+      if (auto fout = rechten_.viaBeheerder(doel, QByteArray::fromStdString(bytes))) {
+        dialogen_->Meld(this, tr("Opslaan mislukt"), *fout);
+        return false;
+      }
+    } else if (k == 1) {
+      const QString kopie = dialogen_->OpslaanAls(this, QString::fromStdString(fs::path(b.pad).filename().string()));
+      if (kopie.isEmpty()) return false;
+      try {
+        const std::string kp = kopie.toStdString();
+        std::string oud;
+        const bool was = BestandBestaat(kp);
+        if (was) LeesBestand(kp, oud);
+        SchrijfVeilig(kp, bytes, was ? &oud : nullptr);
+      } catch (const std::exception& f) {
+        dialogen_->Meld(this, tr("Opslaan mislukt"), QString::fromUtf8(f.what()));
+        return false;
+      }
+      // The copy is saved; the original stays as it was, so the edits are
+      // still unsaved there.
+      return true;
+    } else {
+      return false;
+    }
+  }
+  b.doc.Opgeslagen();
+  b.nieuw = false;
+  return true;
+}
+
+bool VragenmakerVenster::SlaOp() {
+  if (QWidget* editor = QApplication::focusWidget(); editor && tabel_->isAncestorOf(editor)) {
+    // Finish the cell being typed in first.
+    tabel_->setCurrentIndex(tabel_->currentIndex());
+    tabel_->clearFocus();
+  }
+  // New question files that the menu names are written too; the question
+  // files go first, so that the menu never names a file not yet there.
+  std::set<std::string> genoemd;
+  for (const auto& c : menuModel_->Categorieen()) {
+    for (const auto& o : c.onderwerpen) genoemd.insert(PadVanOnderwerp(o.bestand));
+  }
+  bool alles = true;
+  for (auto& [pad, b] : bestanden_) {
+    if (b.get() == menu_ || !b->Gewijzigd()) continue;
+    if (b->nieuw && !genoemd.count(pad) && b.get() != vragenModel_->HuidigBestand()) continue;
+    alles = SlaBestandOp(*b) && alles;
+  }
+  if (menu_ && menu_->Gewijzigd()) alles = SlaBestandOp(*menu_) && alles;
+  if (alles) {
+    stapel_->setClean();
+    statusBar()->showMessage(tr("Opgeslagen."), 5000);
+  }
+  WerkTitelBij();
+  PlanControle();
+  return alles;
+}
+
+void VragenmakerVenster::closeEvent(QCloseEvent* e) {
+  if (Gewijzigd()) {
+    const int k = dialogen_->Kies(this, tr("Niet opgeslagen"),
+                                  tr("Er zijn wijzigingen die nog niet zijn opgeslagen. Wil je ze opslaan?"),
+                                  {tr("Opslaan"), tr("Niet opslaan"), tr("Annuleren")});
+    if (k < 0 || k == 2 || (k == 0 && !SlaOp())) {
+      e->ignore();
+      return;
+    }
+  }
+  e->accept();
+}
+
+bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
+  // Keys typed into an open cell editor go to the editor, not to the views.
+  if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(o, e);
+  auto* k = static_cast<QKeyEvent*>(e);
+  const bool alt = k->modifiers() & Qt::AltModifier;
+  if (o == tabel_) {
+    const int r = tabel_->currentIndex().row();
+    if (k->key() == Qt::Key_Delete) {
+      std::vector<int> rijen;
+      for (const QModelIndex& i : tabel_->selectionModel()->selectedRows()) rijen.push_back(i.row());
+      if (rijen.empty() && r >= 0) rijen.push_back(r);
+      vragenModel_->VerwijderRijen(rijen);
+      return true;
+    }
+    if (k->key() == Qt::Key_Insert) {
+      VoegVraagToe();
+      return true;
+    }
+    if (alt && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+      const int naar = r + (k->key() == Qt::Key_Up ? -1 : 1);
+      const int kolom = tabel_->currentIndex().column();
+      if (vragenModel_->VerplaatsRij(r, naar)) tabel_->setCurrentIndex(vragenModel_->index(naar, kolom));
+      return true;
+    }
+    if (k->matches(QKeySequence::Paste)) {
+      const QString t = QApplication::clipboard()->text();
+      if (t.contains('\t') || t.contains('\n')) {
+        Plak();
+      } else if (tabel_->currentIndex().isValid()) {
+        vragenModel_->setData(tabel_->currentIndex(), t);
+      }
+      return true;
+    }
+  } else if (o == boom_) {
+    const QModelIndex i = boom_->currentIndex();
+    if (k->key() == Qt::Key_Delete && i.isValid()) {
+      const bool categorie = menuModel_->IsCategorie(i);
+      const QString vraag = categorie ? tr("De categorie %1 en al haar onderwerpen uit het menu halen?").arg(i.data().toString())
+                                      : tr("Het onderwerp %1 uit het menu halen? Het vragenbestand blijft bestaan.")
+                                            .arg(i.data().toString());
+      if (dialogen_->Kies(this, tr("Verwijderen"), vraag, {tr("Verwijderen"), tr("Annuleren")}) == 0) {
+        menuModel_->Verwijder(i);
+      }
+      return true;
+    }
+    if (alt && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+      const std::uint64_t id = menuModel_->Id(i);
+      if (menuModel_->Verplaats(i, k->key() == Qt::Key_Up ? -1 : 1)) boom_->setCurrentIndex(menuModel_->IndexVan(id));
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+}  // namespace quiz::vm

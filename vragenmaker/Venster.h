@@ -1,0 +1,136 @@
+// The Vragenmaker's window: the menu as a tree on the left, the chosen
+// subject's questions as a table on the right, below it what the checker
+// finds and the question as a child will see it.
+#pragma once
+
+#include "vragenmaker/Modellen.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QListWidget;
+class QTableView;
+class QTreeView;
+class QUndoStack;
+
+namespace quiz {
+class TMainForm;
+namespace check {
+class TekstMaat;
+}
+}
+
+namespace quiz::vm {
+
+// Everything the window asks the teacher, so that tests can answer.
+class Dialogen {
+ public:
+  virtual ~Dialogen() = default;
+  // A question with the given buttons; returns the index of the one chosen,
+  // -1 when the box was closed.
+  virtual int Kies(QWidget* ouder, const QString& titel, const QString& tekst, const QStringList& knoppen);
+  virtual void Meld(QWidget* ouder, const QString& titel, const QString& tekst);
+  // A line of text; nothing when cancelled.
+  virtual std::optional<QString> Tekst(QWidget* ouder, const QString& titel, const QString& vraag,
+                                       const QString& standaard = {});
+  // A file or folder name; empty when cancelled.
+  virtual QString OpenMap(QWidget* ouder);
+  virtual QString OpenBestand(QWidget* ouder, const QString& titel, const QString& filter);
+  virtual QString OpslaanAls(QWidget* ouder, const QString& voorstel);
+};
+
+// How a file is saved where the teacher may not write.
+struct Rechten {
+  // True when this user may write `pad` (or create it).
+  std::function<bool(const std::string& pad)> magSchrijven;
+  // Saves `inhoud` as `doel` ("DATA/x.txt", "MENUS/MENUS.TXT") in the
+  // quiz's own content through the administrator's password; returns why
+  // it failed, nothing when it worked.
+  std::function<std::optional<QString>(const QString& doel, const QByteArray& inhoud)> viaBeheerder;
+};
+
+class VragenmakerVenster : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `dialogen` and `rechten`: null/empty for the real ones.
+  explicit VragenmakerVenster(Dialogen* dialogen = nullptr, Rechten rechten = {}, QWidget* ouder = nullptr);
+  ~VragenmakerVenster() override;
+
+  // Opens a content folder (with DATA and MENUS, or one of them), a menu
+  // file or one question file. Returns false (after saying why) when it
+  // cannot be opened.
+  bool Open(const QString& pad);
+  // The quiz's own content, found as the quiz finds it.
+  bool OpenEigenInhoud();
+
+  // Saves every changed file; false when one was not saved.
+  bool SlaOp();
+
+  // The content folder's name for the save helper ("DATA/x.txt"), or empty
+  // when `pad` is not in the quiz's own content folders.
+  static QString InhoudDoel(const std::string& pad);
+
+  // For tests and the checker's view.
+  MenuModel* Menu() const { return menuModel_; }
+  VragenModel* Vragen() const { return vragenModel_; }
+  QTreeView* Boom() const { return boom_; }
+  QTableView* Tabel() const { return tabel_; }
+  QListWidget* Bevindingen() const { return bevindingen_; }
+  QUndoStack* Stapel() const { return stapel_; }
+  QLabel* Voorbeeld() const { return voorbeeld_; }
+  quiz::TMainForm* Kwisvenster() const { return kwis_.get(); }
+  bool Gewijzigd() const;
+  // Rows whose text does not fit the quiz's labels (for tests).
+  QStringList PastNiet() const { return pastNiet_; }
+
+  // Actions, also reached from the menus and keys.
+  void NieuweCategorie();
+  void NieuwOnderwerp();
+  void VoegVraagToe();
+  void Plak();
+  void Importeer();
+  void Controleer();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  Bestand* Laad(const std::string& pad, DocumentSoort soort);
+  void KiesOnderwerp(const QModelIndex& index);
+  void ToonVoorbeeld();
+  void WerkTitelBij();
+  bool SlaBestandOp(Bestand& b);
+  void PlanControle();
+  std::string PadVanOnderwerp(const std::string& bestand) const;
+
+  Dialogen* dialogen_;
+  std::unique_ptr<Dialogen> eigenDialogen_;
+  Rechten rechten_;
+  QUndoStack* stapel_;
+  MenuModel* menuModel_;
+  VragenModel* vragenModel_;
+  QTreeView* boom_;
+  QTableView* tabel_;
+  QLabel* bestandLabel_;
+  QLabel* telling_;
+  QListWidget* bevindingen_;
+  QLabel* voorbeeld_;
+  std::unique_ptr<quiz::TMainForm> kwis_;
+  std::map<std::string, std::unique_ptr<Bestand>> bestanden_;
+  Bestand* menu_ = nullptr;
+  std::string dataMap_;
+  bool controleGepland_ = false;
+  std::unique_ptr<check::TekstMaat> maat_;
+  QStringList pastNiet_;
+};
+
+}  // namespace quiz::vm
