@@ -264,6 +264,13 @@ void BeoordeelVraag(const std::vector<std::string_view>& d, const TekstMaat* maa
                                          ") is te breed voor de antwoordknop; het valt er rechts af. "
                                          "Maak het korter.");
     }
+    const std::string oordeel = std::string(OordeelFout) + std::string(d[0]);
+    if (!maat->PastInforegel(NaarUtf8(oordeel))) {
+      melding(code::OordeelTeBreed, "De regel " + Aangehaald(oordeel) +
+                                        ", die na een fout antwoord onder de antwoorden staat, is te breed voor het "
+                                        "scherm (401 beeldpunten); hij valt er links en rechts af. Maak het goede "
+                                        "antwoord korter.");
+    }
   }
 }
 

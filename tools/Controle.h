@@ -61,6 +61,7 @@ inline constexpr const char* Spaties = "spaties";                 // LetOp: blan
 inline constexpr const char* DubbeleVraag = "dubbele-vraag";      // LetOp: same question twice in a file
 inline constexpr const char* VraagTeLang = "vraag-te-lang";       // LetOp: question does not fit its panel
 inline constexpr const char* AntwoordTeBreed = "antwoord-te-breed";  // LetOp: answer wider than its label
+inline constexpr const char* OordeelTeBreed = "oordeel-te-breed";  // LetOp: the verdict with the right answer
 // Lines of a menu file.
 inline constexpr const char* OnderwerpBovenCategorie = "onderwerp-boven-categorie";  // Fout
 inline constexpr const char* LegeCategorie = "lege-categorienaam";  // LetOp: a line of blanks only
@@ -87,7 +88,16 @@ class TekstMaat {
   };
   virtual ~TekstMaat() = default;
   virtual bool Past(Plek plek, std::string_view utf8) const = 0;
+  // The info line under the answers: one line, centred, cut off at both
+  // ends when it is too wide. After a wrong answer it reads
+  // "Niet goed, het moest zijn: " and the right answer. A measure that does
+  // not know it lets every line pass, which leaves that check out.
+  virtual bool PastInforegel(std::string_view /*utf8*/) const { return true; }
 };
+
+// The verdict after a wrong answer, as the info line shows it before the
+// right answer.
+inline constexpr std::string_view OordeelFout = "Niet goed, het moest zijn: ";
 
 // ---- Judging content in memory ---------------------------------------------
 

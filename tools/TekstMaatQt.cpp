@@ -10,12 +10,14 @@ namespace quiz::check {
 // The places as ui/Quiz.cpp lays them out: the title KwisCategorieLabel
 // (400 pixels, Arial 15, one line), the answer labels Labela..Labelc (391
 // pixels inside their bevelled panels, the window's Arial 17, one line) and
-// the question Labelvraag (394 by 103 pixels, Arial 17, wrapped at words).
+// the question Labelvraag (394 by 103 pixels, Arial 17, wrapped at words) and
+// the info line KwisInfoLabel (401 pixels, Arial 17, one line, centred).
 namespace {
 constexpr int TitelBreedte = 400;
 constexpr int AntwoordBreedte = 391;
 constexpr int VraagBreedte = 394;
 constexpr int VraagHoogte = 103;
+constexpr int InforegelBreedte = 401;
 
 int argc = 1;
 char naam[] = "quiz-check";
@@ -53,6 +55,11 @@ bool TekstMaatQt::Past(Plek plek, std::string_view utf8) const {
       return TekstGrootte(qt_->tekst, tekst, true, VraagBreedte).height() <= VraagHoogte;
   }
   return true;
+}
+
+bool TekstMaatQt::PastInforegel(std::string_view utf8) const {
+  const QString tekst = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return TekstGrootte(qt_->tekst, tekst, false, InforegelBreedte).width() <= InforegelBreedte;
 }
 
 }  // namespace quiz::check

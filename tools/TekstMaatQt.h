@@ -14,6 +14,7 @@ class TekstMaatQt : public TekstMaat {
   TekstMaatQt();
   ~TekstMaatQt() override;
   bool Past(Plek plek, std::string_view utf8) const override;
+  bool PastInforegel(std::string_view utf8) const override;
 
  private:
   struct Qt;

@@ -38,7 +38,10 @@ GEEL = (255, 255, 0)
 LIMOEN = (0, 255, 0)
 ROOD = (255, 0, 0)
 BLAUW = (0, 0, 255)
-WACHTTIJD = 30  # seconds; only a guard against a hang
+# Every wait is for a state of the screen or the window, never for a time;
+# the deadline only guards against a hang, and is generous: the program may
+# run under the sanitizers on a loaded machine.
+WACHTTIJD = 90  # seconds
 
 
 class Fout(Exception):
@@ -82,15 +85,46 @@ def schermafdruk():
     return Beeld(voer_uit("convert", "xwd:-", "ppm:-", invoer=xwd))
 
 
-def wacht(voorwaarde, omschrijving):
+def controleer_leeft(proces):
+    if proces is not None and proces.poll() is not None:
+        raise Fout("the program ended early, with exit code %d" % proces.returncode)
+
+
+def wacht(voorwaarde, omschrijving, proces=None):
     """Takes screenshots until `voorwaarde(beeld)` holds; returns that one."""
     einde = time.monotonic() + WACHTTIJD
     while True:
         beeld = schermafdruk()
         if voorwaarde(beeld):
             return beeld
+        controleer_leeft(proces)
         if time.monotonic() > einde:
             raise Fout("timed out waiting for: " + omschrijving)
+        time.sleep(0.1)
+
+
+def wacht_op_rust(meting, bezwaar, omschrijving, afdruk=schermafdruk, proces=None):
+    """Takes screenshots until two in a row give the same measurement
+    `meting(beeld)` and `bezwaar(waarde)` finds nothing wrong with it (None).
+    A single screenshot can show a passing state: the first frame drawn
+    before the window has its final size, or a repaint flushed in part. At
+    the deadline the objection to the last measurement is the failure.
+    Returns the last screenshot and its measurement."""
+    einde = time.monotonic() + WACHTTIJD
+    vorige = goed = None
+    waarde = None
+    reden = "no screenshot"
+    while True:
+        beeld = afdruk()
+        if beeld is not None:
+            waarde = meting(beeld)
+            reden = bezwaar(waarde)
+            if reden is None and goed and vorige == waarde:
+                return beeld, waarde
+            vorige, goed = waarde, reden is None
+        controleer_leeft(proces)
+        if time.monotonic() > einde:
+            raise Fout("%s: %s" % (omschrijving, reden or "it kept changing, last %s" % (waarde,)))
         time.sleep(0.1)
 
 
@@ -124,14 +158,20 @@ def werkgebied_en_kader(venster):
     return werk, (x - links, y - boven, w + links + rechts, h + boven + onder)
 
 
-def wacht_op_kader(venster, hoogte=None):
+def wacht_op_kader(venster, hoogte=None, proces=None):
     """Waits until the window's outer frame is the work area (of the given
-    height)."""
+    height), on two readings in a row."""
     einde = time.monotonic() + WACHTTIJD
+    vorige = None
     while True:
         werk, kader = werkgebied_en_kader(venster)
         if kader == werk and hoogte in (None, werk[3]):
-            return
+            if vorige == (werk, kader):
+                return
+            vorige = (werk, kader)
+        else:
+            vorige = None
+        controleer_leeft(proces)
         if time.monotonic() > einde:
             raise Fout("the window's frame %s is not the work area %s" % (kader, werk))
         time.sleep(0.1)
@@ -172,7 +212,7 @@ def aantal_vragen(bestand):
     return sum(1 for r in tekst.splitlines() if not r.startswith("*") and len(velden(r)) == 4)
 
 
-def voeg_paneel_toe(venster, omgeving):
+def voeg_paneel_toe(venster, omgeving, quiz):
     """Reserves the bottom 30 pixels of the screen for a panel, as a taskbar
     does, and waits until the window's frame follows the smaller work area."""
     paneel = subprocess.Popen(["xclock", "-geometry", "%dx30+0+%d" % (BREEDTE, HOOGTE - 30)], env=omgeving,
@@ -180,13 +220,13 @@ def voeg_paneel_toe(venster, omgeving):
     try:
         klok = voer_uit("xdotool", "search", "--sync", "--class", "XClock").split()[0].decode()
         voer_uit("xprop", "-id", klok, "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT", "0, 0, 0, 30")
-        wacht_op_kader(venster, HOOGTE - 30)
+        wacht_op_kader(venster, HOOGTE - 30, quiz)
     finally:
         paneel.terminate()
         paneel.wait()
 
 
-def speel(programma, bewaar, wm=False):
+def speel(programma, quiz, bewaar, wm=False):
     map_ = os.path.dirname(os.path.realpath(programma))
     n = min(10, aantal_vragen(eerste_onderwerp(map_)))
     if n < 5:
@@ -194,14 +234,17 @@ def speel(programma, bewaar, wm=False):
     stap = round(436 / n)  # a half to the even neighbour, as the game rounds
 
     venster = voer_uit("xdotool", "search", "--sync", "--name", "^ZIVANTO - Quiz$").split()[0].decode()
-    wacht_op_kader(venster)
+    wacht_op_kader(venster, proces=quiz)
     wx, wy, _, _ = klantvlak(venster)
 
+    def wacht_op(voorwaarde, omschrijving):
+        return wacht(voorwaarde, omschrijving, quiz)
+
     # The client area starts under the menu bar, where the silver begins.
-    beeld = wacht(lambda b: b.pixel(wx + 2, wy + 200) == ZILVER, "the window's silver surface")
+    beeld = wacht_op(lambda b: b.pixel(wx + 2, wy + 200) == ZILVER, "the window's silver surface")
     boven = next(y for y in range(wy, wy + 100) if beeld.pixel(wx + 2, y) == ZILVER)
     mx, my = wx + 132, boven + 64  # MainPanel on a 1024 x 768 screen
-    beeld = wacht(lambda b: b.pixel(mx, my) == WIT and b.pixel(mx + 1, my + 1) != ZILVER,
+    beeld = wacht_op(lambda b: b.pixel(mx, my) == WIT and b.pixel(mx + 1, my + 1) != ZILVER,
                   "MainPanel's raised edge at (132, 64)")
     if beeld.pixel(mx - 1, my - 1) != ZILVER:
         raise Fout("silver expected around MainPanel")
@@ -210,7 +253,7 @@ def speel(programma, bewaar, wm=False):
     klik(mx + 2 + 160 + 80, my + 131 + 152 + 13)
     voer_uit("xdotool", "type", "--delay", "20", "Sanne")
     klik(wx + 20, wy + (boven - wy) // 2)
-    wacht(lambda b: b.pixel(wx + 30, boven + 8) != ZILVER, "the drop-down under the menu bar")
+    wacht_op(lambda b: b.pixel(wx + 30, boven + 8) != ZILVER, "the drop-down under the menu bar")
     voer_uit("xdotool", "key", "--delay", "50", "Down", "Return")
 
     # The start button's caption turns black once it is enabled.
@@ -219,30 +262,41 @@ def speel(programma, bewaar, wm=False):
     def start_ingeschakeld(b):
         return any(max(b.pixel(x, y)) < 80 for x in range(sx + 40, sx + 265) for y in range(sy + 15, sy + 35))
 
-    wacht(start_ingeschakeld, "the start button to be enabled")
+    wacht_op(start_ingeschakeld, "the start button to be enabled")
     klik(sx + 152, sy + 24)
 
     # The quiz screen: the answers are yellow until one is clicked.
     ax, ay = mx + 1 + 26 + 4, my + 1 + 184 + 4
-    wacht(lambda b: b.pixel(ax + 385, ay + 16) == GEEL, "the first answer, yellow")
+    wacht_op(lambda b: b.pixel(ax + 385, ay + 16) == GEEL, "the first answer, yellow")
     klik(ax + 195, ay + 16)
 
-    # The next-question arrow turns blue when the caterpillar has finished.
+    # The next-question arrow turns blue when the caterpillar has finished;
+    # from then on the screen stands still until the next click.
     vx, vy = mx + 473 + 40 + 8, my + 1 + 264 + 8
-    beeld = wacht(lambda b: b.pixel(vx + 20, vy + 40) == BLAUW, "the next-question button to be enabled")
-
-    kleur = beeld.pixel(ax + 385, ay + 16)
-    if kleur not in (LIMOEN, ROOD):
-        raise Fout("the clicked answer should be lime or red, it is %s" % (kleur,))
     gx, gy = mx + 1 + 24, my + 424 + 8  # GrotPanel1
-    if beeld.pixel(gx + 300, gy + 16) != TEAL:
-        raise Fout("teal track expected")
-    if beeld.pixel(gx + 620, gy + 25) != LIMOEN:
-        raise Fout("green hill expected at the right end of the track")
-    rups = 129 + (stap if kleur == LIMOEN else 0)
-    geel = [x for x in range(129, 532) if beeld.pixel(gx + x, gy + 28) == GEEL]
-    if not geel or geel[0] != rups + 1:
-        raise Fout("the caterpillar's body should begin at %d, found %s" % (rups + 1, geel[:1]))
+
+    def na_antwoord(b):
+        geel = [x for x in range(129, 532) if b.pixel(gx + x, gy + 28) == GEEL]
+        return (b.pixel(vx + 20, vy + 40), b.pixel(ax + 385, ay + 16), b.pixel(gx + 300, gy + 16),
+                b.pixel(gx + 620, gy + 25), geel[0] if geel else None)
+
+    def bezwaar_na_antwoord(meting):
+        pijl, kleur, spoor, heuvel, rug = meting
+        if pijl != BLAUW:
+            return "the next-question button is not enabled"
+        if kleur not in (LIMOEN, ROOD):
+            return "the clicked answer should be lime or red, it is %s" % (kleur,)
+        if spoor != TEAL:
+            return "teal track expected"
+        if heuvel != LIMOEN:
+            return "green hill expected at the right end of the track"
+        rups = 129 + (stap if kleur == LIMOEN else 0)
+        if rug != rups + 1:
+            return "the caterpillar's body should begin at %d, found %s" % (rups + 1, rug)
+        return None
+
+    wacht_op_rust(na_antwoord, bezwaar_na_antwoord, "the first answer judged and the caterpillar at rest",
+                  proces=quiz)
 
     if bewaar:
         voer_uit("convert", "xwd:-", bewaar, invoer=voer_uit("xwd", "-root", "-silent"))
@@ -253,20 +307,20 @@ def speel(programma, bewaar, wm=False):
     for vraag in (2, 3):
         klik(vx + 40, vy + 40)
         voer_uit("xdotool", "key", "--delay", "50", "Return", "space", "KP_Enter")
-        wacht(lambda b: b.pixel(ax + 385, ay + 16) == GEEL, "question %d, its first answer yellow" % vraag)
+        wacht_op(lambda b: b.pixel(ax + 385, ay + 16) == GEEL, "question %d, its first answer yellow" % vraag)
         if vraag == 3:
             break
         klik(ax + 195, ay + 16)
-        wacht(lambda b: b.pixel(ax + 385, ay + 16) in (LIMOEN, ROOD) and b.pixel(vx + 20, vy + 40) == BLAUW,
-              "question %d judged and the next-question button enabled" % vraag)
+        wacht_op(lambda b: b.pixel(ax + 385, ay + 16) in (LIMOEN, ROOD) and b.pixel(vx + 20, vy + 40) == BLAUW,
+                 "question %d judged and the next-question button enabled" % vraag)
 
     if wm:
-        voeg_paneel_toe(venster, dict(os.environ))
+        voeg_paneel_toe(venster, dict(os.environ), quiz)
 
     # The quiz screen's stop button returns to the start screen, whose stop
     # button ends the program.
     klik(mx + 473 + 160 + 48, my + 1 + 264 + 48)
-    wacht(lambda b: b.pixel(ax + 385, ay + 16) != GEEL, "the start screen")
+    wacht_op(lambda b: b.pixel(ax + 385, ay + 16) != GEEL, "the start screen")
     klik(mx + 2 + 632 + 48, my + 411 + 14 + 48)
 
 
@@ -314,7 +368,7 @@ def speel_x11(programma, bewaar, wm, werk):
                     raise Fout("openbox did not start")
                 time.sleep(0.1)
         quiz = subprocess.Popen([programma] + QT_OPTIES, env=omgeving, cwd=werk)
-        speel(programma, bewaar, wm)
+        speel(programma, quiz, bewaar, wm)
         try:
             code = quiz.wait(timeout=WACHTTIJD)
         except subprocess.TimeoutExpired:
@@ -343,48 +397,72 @@ def speel_weston(programma, bewaar, werk):
             if time.monotonic() > einde or weston.poll() is not None:
                 raise Fout("weston did not start")
             time.sleep(0.1)
-        quiz = subprocess.Popen([programma] + QT_OPTIES, env=omgeving, cwd=werk)
 
         def afdruk():
+            """A screenshot, or None while weston cannot take one yet."""
             for oud in os.listdir(werk):
                 if oud.startswith("wayland-screenshot"):
                     os.remove(os.path.join(werk, oud))
-            subprocess.run(["weston-screenshooter"], env=omgeving, cwd=werk, check=True, timeout=WACHTTIJD,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            png = next(os.path.join(werk, f) for f in os.listdir(werk) if f.startswith("wayland-screenshot"))
-            return png, Beeld(voer_uit("convert", png, "ppm:-"))
+            if weston.poll() is not None:
+                raise Fout("weston ended, with exit code %d" % weston.returncode)
+            if subprocess.run(["weston-screenshooter"], env=omgeving, cwd=werk, timeout=WACHTTIJD,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+                return None
+            png = next((os.path.join(werk, f) for f in os.listdir(werk) if f.startswith("wayland-screenshot")),
+                       None)
+            if png is None:
+                return None
+            beeld = Beeld(voer_uit("convert", png, "ppm:-"))
+            beeld.png = png
+            return beeld
 
-        def staat_goed(b):
+        # The desktop shell is a client of its own: the program starts once
+        # its panel (32 pixels at the top) shows over the background, so that
+        # the work area is the screen less the panel.
+        def paneel(b):
+            return b.pixel(breedte // 2, 10), b.pixel(breedte // 2, hoogte // 2)
+
+        def geen_paneel(kleuren):
+            balk, achtergrond = kleuren
+            return None if balk != (0, 0, 0) and balk != achtergrond else "no panel over the background"
+
+        wacht_op_rust(paneel, geen_paneel, "weston's desktop shell", afdruk)
+        quiz = subprocess.Popen([programma] + QT_OPTIES, env=omgeving, cwd=werk)
+
+        def vlak(b):
             # The silver client surface: its first row and column at the
-            # middle of the screen, and its last row.
+            # middle of the screen, and its last row; whether MainPanel's
+            # raised edge stands where the layout puts it.
             kolom = [b.pixel(breedte // 2, y) == ZILVER for y in range(hoogte)]
             if not any(kolom):
                 return None
             boven = kolom.index(True)
             onder = hoogte - 1 - kolom[::-1].index(True)
             links = next((x for x in range(breedte) if b.pixel(x, boven + 5) == ZILVER), None)
-            return boven, onder, links
+            if links is None:
+                return None
+            mx, my = links + 260, boven + 192  # MainPanel on a 1280 x 1024 screen
+            paneel_ziet_goed = b.pixel(mx, my) == WIT and b.pixel(mx - 1, my - 1) == ZILVER
+            return boven, onder, links, paneel_ziet_goed
 
-        einde = time.monotonic() + WACHTTIJD
-        while True:
-            png, beeld = afdruk()
-            vlak = staat_goed(beeld)
-            if vlak:
-                boven, onder, links = vlak
-                mx, my = links + 260, boven + 192  # MainPanel on a 1280 x 1024 screen
-                if beeld.pixel(mx, my) == WIT and beeld.pixel(mx - 1, my - 1) == ZILVER:
-                    break
-            if time.monotonic() > einde or quiz.poll() is not None:
-                raise Fout("no window with MainPanel at (260, 192) of its client area appeared")
-            time.sleep(0.2)
+        def bezwaar(meting):
+            if meting is None or not meting[3]:
+                return "no window with MainPanel at (260, 192) of its client area appeared"
+            boven, onder, _, _ = meting
+            # The panel holds the top of the screen, and the window's frame
+            # ends within the screen: below the client surface lies the
+            # frame's edge.
+            if boven <= 32:
+                return "the client area starts at %d, under the panel's 32 pixels no room for a title bar" % boven
+            if onder >= hoogte - 1:
+                return "the client area reaches the screen's bottom edge: the frame lies below the screen"
+            return None
+
+        # The first frame may be drawn before the window has its final size;
+        # what counts is where the window comes to rest.
+        beeld, _ = wacht_op_rust(vlak, bezwaar, "the window's place under weston", afdruk, quiz)
         if bewaar:
-            shutil.copy(png, bewaar)
-        # The panel holds the top of the screen, and the window's frame ends
-        # within the screen: below the client surface lies the frame's edge.
-        if boven <= 32:
-            raise Fout("the client area starts at %d, under the panel's 32 pixels no room for a title bar" % boven)
-        if onder >= hoogte - 1:
-            raise Fout("the client area reaches the screen's bottom edge: the frame lies below the screen")
+            shutil.copy(beeld.png, bewaar)
     finally:
         stop(quiz, weston)
 

@@ -36,6 +36,69 @@ INSTANTIATE_TEST_SUITE_P(
                     SoortGeval{"folder_named_menus_txt", "MENUS.TXT/", Soort::Vragen}),
     [](const auto& p) { return std::string(p.param.naam); });
 
+// The verdict after a wrong answer, "Niet goed, het moest zijn: " and the
+// right answer, must fit the info line. The measure here counts bytes (the
+// line holds 40), so that the judging shows without fonts.
+struct BytesMaat : TekstMaat {
+  bool Past(Plek, std::string_view) const override { return true; }
+  bool PastInforegel(std::string_view utf8) const override { return utf8.size() <= 40; }
+};
+// A measure written before the info line was measured: it knows Past alone.
+struct AlleenPlekkenMaat : TekstMaat {
+  bool Past(Plek, std::string_view) const override { return true; }
+};
+
+struct OordeelGeval {
+  const char* naam;
+  std::string regel;           // a question line, in the file's bytes
+  bool alleenPlekken = false;  // measured with AlleenPlekkenMaat
+  std::string verwacht;        // the finding's text; empty: none
+};
+void PrintTo(const OordeelGeval& g, std::ostream* os) { *os << g.naam; }
+
+class OordeelTest : public testing::TestWithParam<OordeelGeval> {};
+
+TEST_P(OordeelTest, TheVerdictWithTheRightAnswerMustFitTheInfoLine) {
+  const OordeelGeval& g = GetParam();
+  const BytesMaat bytes;
+  const AlleenPlekkenMaat plekken;
+  const TekstMaat& maat = g.alleenPlekken ? static_cast<const TekstMaat&>(plekken) : bytes;
+  const VragenOordeel o = BeoordeelVragen("* kop\r\n" + g.regel + "\r\n", &maat);
+  std::vector<Bevinding> gevonden;
+  for (const Bevinding& b : o.bevindingen) {
+    if (b.code == code::OordeelTeBreed) gevonden.push_back(b);
+  }
+  if (g.verwacht.empty()) {
+    EXPECT_TRUE(gevonden.empty()) << gevonden.front().tekst;
+    return;
+  }
+  ASSERT_EQ(gevonden.size(), 1u);
+  EXPECT_EQ(gevonden[0].regel, 2u);
+  EXPECT_EQ(gevonden[0].ernst, Ernst::LetOp);
+  EXPECT_EQ(gevonden[0].tekst, g.verwacht);
+  EXPECT_EQ(gevonden[0].regelTekst, g.regel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, OordeelTest,
+    testing::Values(
+        OordeelGeval{"fits_to_the_last_byte", "Koning Willem;Jan;Piet;Wie?", false, ""},
+        OordeelGeval{"one_byte_too_wide", "Koning Willem!;Jan;Piet;Wie?", false,
+                     "De regel \"Niet goed, het moest zijn: Koning Willem!\", die na een fout antwoord onder de "
+                     "antwoorden staat, is te breed voor het scherm (401 beeldpunten); hij valt er links en rechts "
+                     "af. Maak het goede antwoord korter."},
+        // Measured as the window shows it: the e acute of Windows-1252 is
+        // two bytes in UTF-8.
+        OordeelGeval{"measured_decoded", "Caf\xE9s au lait;Jan;Piet;Wat?", false,
+                     "De regel \"Niet goed, het moest zijn: Caf\xC3\xA9s au lait\", die na een fout antwoord "
+                     "onder de antwoorden staat, is te breed voor het scherm (401 beeldpunten); hij valt er links "
+                     "en rechts af. Maak het goede antwoord korter."},
+        OordeelGeval{"wrong_answers_are_never_shown_there", "Jan;Koning Willem de Eerste;Koning Willem de Tweede;Wie?",
+                     false, ""},
+        OordeelGeval{"a_measure_without_the_info_line_leaves_it_out", "Koning Willem de Eerste;Jan;Piet;Wie?", true,
+                     ""}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
 // Read failures cannot be made on disk when the tests run as root, so the
 // read is replaced: it fails for the file whose name ends in `naam`.
 LeesFunctie FaaltVoor(std::string naam, int foutcode) {

@@ -437,7 +437,8 @@ TEST_F(QuizCheckTest, TextsThatDoNotFitTheWindow) {
   Schrijf("DATA/lang.txt", Vragen(10) +
                                "Een fiets met een bel, een bagagedrager en twee lampen;nee;ja;Wat is veilig?\r\n"
                                "ja;nee;soms;" + vraag + "?\r\n"
-                               "Een fiets met een bel;nee;ja;Kort genoeg?\r\n");
+                               "Een fiets met een bel;nee;ja;Kort genoeg?\r\n"
+                               "De Tachtigjarige Oorlog met Spanje;nee;ja;Welke oorlog?\r\n");
   Schrijf("MENUS/MENUS.TXT", "Natuur en geschiedenis\r\nGeschiedenis van Nederland (groep 6-8);lang\r\n"
                              "Kort\r\nLang;lang\r\n");
   const Uitkomst u = Draai({"MENUS/MENUS.TXT"});
@@ -445,7 +446,11 @@ TEST_F(QuizCheckTest, TextsThatDoNotFitTheWindow) {
            "Let op: Het antwoord \"Een fiets met een bel, een bagagedrager en twee lampen\" (deel 1) is te breed "
            "voor de antwoordknop; het valt er rechts af. Maak het korter.\n",
            "Let op: De vraag is te lang: niet alles past in het vraagvak van het scherm. Maak de vraag korter.\n",
-           "    Onderwerp \"Geschiedenis van Nederland (groep 6-8)\" (regel 2): lang.txt, 13 vragen\n"
+           "Regel 14 van lang.txt: De Tachtigjarige Oorlog met Spanje;nee;ja;Welke oorlog?\n"
+           "        Let op: De regel \"Niet goed, het moest zijn: De Tachtigjarige Oorlog met Spanje\", die na een "
+           "fout antwoord onder de antwoorden staat, is te breed voor het scherm (401 beeldpunten); hij valt er links "
+           "en rechts af. Maak het goede antwoord korter.\n",
+           "    Onderwerp \"Geschiedenis van Nederland (groep 6-8)\" (regel 2): lang.txt, 14 vragen\n"
            "      Let op: De titel \"Natuur en geschiedenis - Geschiedenis van Nederland (groep 6-8)\" is te breed voor de titelregel boven de vraag "
            "(400 beeldpunten). Maak de naam van de categorie of het onderwerp korter.\n",
        }) {
@@ -453,7 +458,12 @@ TEST_F(QuizCheckTest, TextsThatDoNotFitTheWindow) {
   }
   EXPECT_EQ(u.uit.find("De titel \"Kort - Lang\""), std::string::npos) << u.uit;
   EXPECT_EQ(u.uit.find("Een fiets met een bel\" (deel 1)"), std::string::npos) << u.uit;
+  EXPECT_EQ(u.uit.find("zijn: Een fiets met een bel\""), std::string::npos) << u.uit;
+  EXPECT_EQ(u.uit.find("Antwoord \"De Tachtigjarige"), std::string::npos) << u.uit;
   EXPECT_EQ(u.status, 0);
+  // The code that the Vragenmaker and scripts go by.
+  const Uitkomst json = Draai({"--json", "DATA/lang.txt"});
+  EXPECT_NE(json.uit.find(R"("code":"oordeel-te-breed","regel":14})"), std::string::npos) << json.uit;
 }
 #endif
 

@@ -1,6 +1,6 @@
 // quiz-check's measure of what fits the window agrees with the window
-// itself: the title, an answer label and the question label, with their own
-// fonts and sizes.
+// itself: the title, an answer label, the question label and the info line,
+// with their own fonts and sizes.
 #include "Hulp.h"
 
 #include "tools/TekstMaatQt.h"
@@ -24,12 +24,19 @@ class TekstMaatTest : public QObject {
     const check::TekstMaatQt maat;
     using Plek = check::TekstMaat::Plek;
     int nietPassend = 0;
-    // Texts of every length around each limit, words of mixed widths.
-    QString tekst;
+    // Texts of every length around each limit: words of mixed widths, and
+    // the verdict line with one narrow letter more each time, which finds a
+    // limit to within a few pixels.
+    QStringList teksten;
+    QString woorden;
     for (int i = 0; i < 60; ++i) {
-      tekst += i % 3 == 0 ? QStringLiteral("Wim ") : i % 3 == 1 ? QStringLiteral("lijkt ") : QStringLiteral("op ");
-      const std::string utf8 = tekst.trimmed().toStdString();
-      const QString t = tekst.trimmed();
+      woorden += i % 3 == 0 ? QStringLiteral("Wim ") : i % 3 == 1 ? QStringLiteral("lijkt ") : QStringLiteral("op ");
+      teksten << woorden.trimmed();
+    }
+    QString oordeel = QString::fromUtf8(check::OordeelFout.data(), check::OordeelFout.size());
+    for (int i = 0; i < 120; ++i) teksten << (oordeel += i % 2 ? QLatin1Char('i') : QLatin1Char('l'));
+    for (const QString& t : teksten) {
+      const std::string utf8 = t.toStdString();
       const bool titel = TekstGrootte(form.KwisCategorieLabel->font(), t, false, 0).width() <=
                          form.KwisCategorieLabel->width();
       QCOMPARE(maat.Past(Plek::Titel, utf8), titel);
@@ -38,7 +45,10 @@ class TekstMaatTest : public QObject {
       const bool vraag = TekstGrootte(form.Labelvraag->font(), t, true, form.Labelvraag->width()).height() <=
                          form.Labelvraag->height();
       QCOMPARE(maat.Past(Plek::Vraag, utf8), vraag);
-      nietPassend += !titel + !antwoord + !vraag;
+      const bool inforegel = TekstGrootte(form.KwisInfoLabel->font(), t, false, 0).width() <=
+                             form.KwisInfoLabel->width();
+      QCOMPARE(maat.PastInforegel(utf8), inforegel);
+      nietPassend += !titel + !antwoord + !vraag + !inforegel;
     }
     QVERIFY(nietPassend > 0);
   }
