@@ -101,18 +101,28 @@ std::optional<QString> ViaBeheerder(const QString& doel, const QByteArray& inhou
 class OnthoudendeMaat : public check::TekstMaat {
  public:
   bool Past(Plek plek, std::string_view utf8) const override {
-    auto& gezien = gezien_[static_cast<int>(plek)];
+    return Onthoud(gezien_[static_cast<int>(plek)], utf8, [&] { return echt_.Past(plek, utf8); });
+  }
+  bool PastInforegel(std::string_view utf8) const override {
+    return Onthoud(inforegels_, utf8, [&] { return echt_.PastInforegel(utf8); });
+  }
+
+ private:
+  using Gezien = std::map<std::string, bool, std::less<>>;
+
+  template <typename Meet>
+  static bool Onthoud(Gezien& gezien, std::string_view utf8, Meet meet) {
     const auto it = gezien.find(utf8);
     if (it != gezien.end()) return it->second;
     if (gezien.size() > 1000000) gezien.clear();
-    const bool past = echt_.Past(plek, utf8);
+    const bool past = meet();
     gezien.emplace(std::string(utf8), past);
     return past;
   }
 
- private:
   check::TekstMaatQt echt_;
-  mutable std::map<std::string, bool, std::less<>> gezien_[3];
+  mutable Gezien gezien_[3];
+  mutable Gezien inforegels_;
 };
 
 }  // namespace

@@ -273,6 +273,20 @@ class VensterTest : public QObject {
     QVERIFY(v->index(1, 0).data(Qt::ToolTipRole).isNull());
   }
 
+  // The line "Niet goed, het moest zijn: ..." is measured too: a right
+  // answer that fits its own button can still make it too wide.
+  void LongRightAnswerNamesTheVerdictLine() {
+    Inhoud(Vier + "Het Koninkrijk der Nederlanden;België;Frankrijk;Welk land?\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    venster.Controleer();
+    VragenModel* v = venster.Vragen();
+    QCOMPARE(v->rowCount(), 2);
+    QVERIFY(v->index(0, 0).data(Qt::ToolTipRole).isNull());
+    QVERIFY(v->index(1, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("Niet goed, het moest zijn")));
+  }
+
   // A character Windows-1252 cannot hold asks first; the file then saves as
   // UTF-8, and undo takes it back to its old bytes.
   void NewCharacterAsksBeforeUtf8() {
