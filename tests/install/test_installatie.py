@@ -558,9 +558,10 @@ class Pakketten(unittest.TestCase):
         lintian = shutil.which("lintian")
         if lintian is None:
             self.skipTest("lintian is not installed (scripts/pakketten.sh installs it)")
-        result = subprocess.run([lintian, "--info", deb], stdout=subprocess.PIPE,
+        # Informational tags too: each one is mended or overridden with a reason.
+        result = subprocess.run([lintian, "--info", "--display-info", deb], stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
-        self.assertNotRegex(result.stdout, r"(?m)^[EW]: ", "lintian:\n" + result.stdout)
+        self.assertNotRegex(result.stdout, r"(?m)^[EWI]: ", "lintian:\n" + result.stdout)
         self.assertIn(result.returncode, (0, 1), result.stderr)
 
     def test_portable_archive(self):
