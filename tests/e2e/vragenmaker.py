@@ -172,12 +172,13 @@ def controleer(prog, quiz_check):
 
 def speel(prog, schermen):
     """Plays the new subject in the quiz, by X events as a child would: a
-    name, the new category (the last one on the menu bar: F10's first menu,
-    Left wraps to Help, one more Left) and its subject, the repeat box off,
-    start, and ten answers. The round must end after the tenth with the line that says so,
-    and then the stop button must lead straight back to the start screen:
-    the subject held exactly the ten questions typed, so none is left for a
-    further round (a sample subject, of forty or more, would offer one)."""
+    name, the new category (the last one on the menu bar: the first menu
+    clicked open, Left wraps to Help, one more Left) and its subject, the
+    repeat box off, start, and ten answers. The round must end after the
+    tenth with the line that says so, and then the stop button must lead
+    straight back to the start screen: the subject held exactly the ten
+    questions typed, so none is left for a further round (a sample subject,
+    of forty or more, would offer one)."""
     omgeving = dict(os.environ)
     omgeving.pop("QT_QPA_PLATFORM", None)
     quiz = subprocess.Popen([os.path.join(prog, "quiz")], env=omgeving)
@@ -232,20 +233,22 @@ def speel(prog, schermen):
             rijen = [y for y in range(iy, iy + 53) if any(max(b.pixel(x, y)) < 80 for x in range(ix, ix + 401, 2))]
             return rijen[-1] - rijen[0] + 1 if rijen else 0
 
-        een_regel = None
+        een_regel = 0  # the tallest one-line verdict
         for vraag in range(1, 11):
-            speel_py.wacht(lambda b: b.pixel(ax + 385, ay + 16) == speel_py.GEEL, "question %d, its first answer yellow" % vraag)
+            speel_py.wacht(lambda b: b.pixel(ax + 385, ay + 16) == speel_py.GEEL,
+                           "question %d, its first answer yellow" % vraag)
             speel_py.klik(ax + 195, ay + 16)
             if vraag < 10:
                 beeld = speel_py.wacht(
                     lambda b: b.pixel(ax + 385, ay + 16) in (speel_py.LIMOEN, speel_py.ROOD)
                     and b.pixel(vx + 20, vy + 40) == speel_py.BLAUW,
                     "question %d judged and the next-question button enabled" % vraag)
-                een_regel = een_regel or tekstregels(beeld)
+                een_regel = max(een_regel, tekstregels(beeld))
                 speel_py.klik(vx + 40, vy + 40)
         if not een_regel:
             raise Fout("no verdict seen under the answers")
-        speel_py.wacht(lambda b: tekstregels(b) > een_regel * 1.6,
+        speel_py.wacht(lambda b: b.pixel(ax + 385, ay + 16) in (speel_py.LIMOEN, speel_py.ROOD)
+                       and tekstregels(b) > een_regel * 1.6,
                        "the line under the tenth verdict that the round is over")
         if schermen:
             schermafdruk(os.path.join(schermen, "quiz-einde.png"))
