@@ -110,10 +110,15 @@ def maak_onderwerp(vm_programma, prog, schermen):
         toets("alt+m", "Down", "Return")
         dialoog("Nieuw onderwerp", "Landen en steden")
         actief(w)
+        # Keys typed while the window is still busy with the new row can get
+        # lost (seen in the sanitizer build); these pauses keep the typing
+        # test about the saved content until that is mended.
+        time.sleep(0.5)
         for i in range(1, 11):
             # Ctrl+Return adds a row and opens its question cell; Tab goes on
             # to the next cell, and typing there starts editing it.
             toets("ctrl+Return")
+            time.sleep(0.2)
             typ("Wat is de hoofdstad van land %d?" % i)
             toets("Tab")
             typ("Stad %d" % i)
@@ -122,6 +127,7 @@ def maak_onderwerp(vm_programma, prog, schermen):
             toets("Tab")
             typ("Gehucht %d" % i)
             toets("Return")
+        time.sleep(0.5)
         if schermen:
             schermafdruk(os.path.join(schermen, "vragenmaker.png"))
         toets("ctrl+s")
