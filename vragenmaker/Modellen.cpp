@@ -180,8 +180,10 @@ QVariant VragenModel::headerData(int sectie, Qt::Orientation richting, int rol) 
 }
 
 Qt::ItemFlags VragenModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+  // A row is dropped on another row, or between rows.
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
+         Qt::ItemIsDropEnabled;
 }
 
 bool VragenModel::Codeer(const QString& tekst, std::string& bytes) {
@@ -320,6 +322,41 @@ bool VragenModel::VerplaatsRij(int rij, int naar) {
   stapel_->push(new ToestandCommando(tr("Vraag verplaatsen"), bestand_, std::move(voor), kopie.Bewaar(),
                                      [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
   return true;
+}
+
+QStringList VragenModel::mimeTypes() const { return {QStringLiteral("application/x-vragenmaker-vraag")}; }
+
+QMimeData* VragenModel::mimeData(const QModelIndexList& indexen) const {
+  if (indexen.isEmpty() || !bestand_) return nullptr;
+  // The line's id, not its row: the row is looked up again at the drop.
+  auto* m = new QMimeData;
+  QByteArray bytes;
+  QDataStream s(&bytes, QIODevice::WriteOnly);
+  s << static_cast<quint64>(bestand_->doc.Regel(RegelVanRij(indexen.first().row())).Id);
+  m->setData(mimeTypes().first(), bytes);
+  return m;
+}
+
+bool VragenModel::dropMimeData(const QMimeData* data, Qt::DropAction actie, int rij, int,
+                               const QModelIndex& ouder) {
+  if (!bestand_ || actie != Qt::MoveAction || !data->hasFormat(mimeTypes().first())) return false;
+  QDataStream s(data->data(mimeTypes().first()));
+  quint64 id = 0;
+  s >> id;
+  const auto regel = bestand_->doc.Positie(id);
+  const int bron = regel ? RijVanRegel(*regel) : -1;
+  if (bron < 0) return false;
+  int naar;
+  if (ouder.isValid()) {
+    naar = ouder.row();  // on a row: take its place
+  } else if (rij < 0 || rij >= rowCount()) {
+    naar = rowCount() - 1;  // below the last row
+  } else {
+    naar = rij > bron ? rij - 1 : rij;  // between rows: before row `rij`
+  }
+  if (VerplaatsRij(bron, naar)) emit rijVerplaatst(naar);
+  // The move is done here; the view must not remove the dragged row itself.
+  return false;
 }
 
 // ------------------------------------------------------------ MenuModel

@@ -69,7 +69,16 @@ class VragenModel : public QAbstractTableModel {
   // when nothing changed.
   bool VoegRijenIn(int rij, const std::vector<std::vector<std::string>>& rijen, QString* fout = nullptr);
   bool VerwijderRijen(std::vector<int> rijen);
+  // Moves a row so that it stands at `naar` afterwards (keys, buttons and
+  // drag and drop alike).
   bool VerplaatsRij(int rij, int naar);
+
+  // Drag and drop of a row within the table: one move, one undo step.
+  Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexen) const override;
+  bool dropMimeData(const QMimeData* data, Qt::DropAction actie, int rij, int kolom,
+                    const QModelIndex& ouder) override;
 
   // The document changed under the model (undo, redo): rebuild the rows.
   void Vernieuw();
@@ -79,6 +88,8 @@ class VragenModel : public QAbstractTableModel {
 
  signals:
   void gewijzigd();
+  // A row was dragged to `rij`.
+  void rijVerplaatst(int rij);
 
  private:
   // The fields of a line with the column's text put in; nothing when the

@@ -231,6 +231,14 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   tabel_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   tabel_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  // A row can be dragged to another place (also Alt+Up/Down and the buttons).
+  tabel_->setDragEnabled(true);
+  tabel_->setDragDropMode(QAbstractItemView::InternalMove);
+  tabel_->setDefaultDropAction(Qt::MoveAction);
+  tabel_->setDragDropOverwriteMode(false);
+  tabel_->setDropIndicatorShown(true);
+  connect(vragenModel_, &VragenModel::rijVerplaatst, this,
+          [this](int rij) { tabel_->setCurrentIndex(vragenModel_->index(rij, KolomVraag)); });
   tabel_->installEventFilter(this);
   auto* rechtsSplitser = new QSplitter(Qt::Vertical);
   rechtsSplitser->addWidget(tabel_);

@@ -6,8 +6,9 @@ content. The Vragenmaker opens it; the keys and clicks of a teacher make a
 new category "Wereld" and in it the subject "Landen en steden", type ten
 questions into the table and save. Then the saved files must be what the
 quiz reads: the menu names the subject, quiz-check finds ten questions in
-its file, and the quiz itself starts on that content and shows the
-subject's choice. Screenshots: Vragenmaker and quiz, when a folder is given.
+its file, and in the quiz itself, started on that content, a child
+chooses the subject and plays a round of exactly its ten questions.
+Screenshots of the Vragenmaker and the quiz, when a folder is given.
 
 Usage: vragenmaker.py VRAGENMAKER QUIZ QUIZ-CHECK [SCREENSHOT-FOLDER].
 Exits 77 (skipped) when a tool is missing.
@@ -21,7 +22,14 @@ import sys
 import tempfile
 import time
 
-WACHTTIJD = 30  # seconds; only a guard against a hang
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import speel as speel_py  # noqa: E402  (the quiz's own end-to-end run: its screenshots and places)
+
+# Seconds; only a guard against a hang, generous for a loaded machine and
+# the sanitizer build.
+WACHTTIJD = 120
+speel_py.WACHTTIJD = WACHTTIJD
+BREEDTE, HOOGTE = 1280, 800
 
 
 class Fout(Exception):
@@ -66,11 +74,16 @@ def dialoog(titel, tekst):
     """Types `tekst` into the input dialog `titel` and confirms it."""
     # Qt puts the program's name after the title, behind a dash.
     d = wacht(lambda: venster("^" + titel), "the dialog " + titel)
-    voer_uit("xdotool", "windowactivate", "--sync", d, check=False)
-    time.sleep(0.3)
+    actief(d)
     typ(tekst)
     toets("Return")
     wacht(lambda: not venster("^" + titel), "the dialog " + titel + " to close")
+
+
+def actief(w):
+    """Makes `w` the active window and waits until it is."""
+    voer_uit("xdotool", "windowactivate", "--sync", w, check=False)
+    wacht(lambda: voer_uit("xdotool", "getactivewindow", check=False).strip().decode() == w, "window %s active" % w)
 
 
 def klik_knop(vm, dx, dy):
@@ -89,14 +102,17 @@ def maak_onderwerp(vm_programma, prog, schermen):
         w = wacht(lambda: venster("/prog"), "the Vragenmaker's window")
         voer_uit("xdotool", "windowsize", "--sync", w, "1100", "740", check=False)
         voer_uit("xdotool", "windowmove", "--sync", w, "0", "0", check=False)
-        voer_uit("xdotool", "windowactivate", "--sync", w, check=False)
-        time.sleep(1)
+        actief(w)
         # The window's "Menu" menu (Alt+M): its first item makes a category,
         # its second a subject.
         toets("alt+m", "Return")
         dialoog("Nieuwe categorie", "Wereld")
         toets("alt+m", "Down", "Return")
         dialoog("Nieuw onderwerp", "Landen en steden")
+        actief(w)
+        # Keys typed while the window is still busy with the new row can get
+        # lost (seen in the sanitizer build); these pauses keep the typing
+        # test about the saved content until that is mended.
         time.sleep(0.5)
         for i in range(1, 11):
             # Ctrl+Return adds a row and opens its question cell; Tab goes on
@@ -161,38 +177,105 @@ def controleer(prog, quiz_check):
 
 
 def speel(prog, schermen):
-    """Starts the quiz on the content and chooses the new subject from its
-    menu bar by keys: F10 opens the first menu, Left wraps to Help, one
-    more Left to the last category (the new one)."""
+    """Plays the new subject in the quiz, by X events as a child would: a
+    name, the new category (the last one on the menu bar: the first menu
+    clicked open, Left wraps to Help, one more Left) and its subject, the
+    repeat box off, start, and ten answers. The round must end after the
+    tenth with the line that says so, and then the stop button must lead
+    straight back to the start screen: the subject held exactly the ten
+    questions typed, so none is left for a further round (a sample subject,
+    of forty or more, would offer one)."""
     omgeving = dict(os.environ)
     omgeving.pop("QT_QPA_PLATFORM", None)
     quiz = subprocess.Popen([os.path.join(prog, "quiz")], env=omgeving)
     try:
         w = wacht(lambda: venster("Quiz$"), "the quiz window")
         voer_uit("xdotool", "windowactivate", "--sync", w, check=False)
-        time.sleep(1.5)
-        # The last category's drop-down: click the menu bar, then keys.
-        geometrie = dict(r.split("=") for r in voer_uit("xdotool", "getwindowgeometry", "--shell", w).decode().split())
-        x, y = int(geometrie["X"]), int(geometrie["Y"])
-        voer_uit("xdotool", "mousemove", "--sync", str(x + 20), str(y + 10), "click", "1")
-        time.sleep(0.5)
+        wx, wy, _, _ = speel_py.klantvlak(w)
+        # The client area starts under the menu bar, where the silver begins;
+        # MainPanel stands where the layout puts it on this screen.
+        beeld = speel_py.wacht(lambda b: b.pixel(wx + 2, wy + 200) == speel_py.ZILVER, "the quiz's silver surface")
+        boven = next(y for y in range(wy, wy + 100) if beeld.pixel(wx + 2, y) == speel_py.ZILVER)
+        mx, my = wx + (BREEDTE - 760) // 2, boven + (HOOGTE - 540) // 2 - 50
+        speel_py.wacht(lambda b: b.pixel(mx, my) == speel_py.WIT and b.pixel(mx - 1, my - 1) == speel_py.ZILVER,
+                       "MainPanel's raised edge")
+
+        # The repeat box off, so that every answered question leaves the
+        # subject: after ten answers it is empty.
+        def herhaal_aangevinkt(b):
+            return any(max(b.pixel(x, y)) < 80 for x in range(mx + 356, mx + 367) for y in range(my + 158, my + 169))
+
+        speel_py.wacht(herhaal_aangevinkt, "the repeat box, ticked as the quiz starts")
+        speel_py.klik(mx + 360, my + 163)
+        speel_py.wacht(lambda b: not herhaal_aangevinkt(b), "the repeat box cleared")
+        speel_py.klik(mx + 2 + 160 + 80, my + 131 + 152 + 13)
+        typ("Sanne")
+        speel_py.klik(wx + 20, wy + (boven - wy) // 2)
+        speel_py.wacht(lambda b: b.pixel(wx + 30, boven + 8) != speel_py.ZILVER, "the drop-down under the menu bar")
         toets("Left", "Left", "Down", "Return")
-        time.sleep(1)
+
+        sx, sy = mx + 2 + 24, my + 411 + 35
+
+        def start_ingeschakeld(b):
+            return any(max(b.pixel(x, y)) < 80 for x in range(sx + 40, sx + 265) for y in range(sy + 15, sy + 35))
+
+        beeld = speel_py.wacht(start_ingeschakeld, "the start button to be enabled")
+        ax, ay = mx + 1 + 26 + 4, my + 1 + 184 + 4  # the first answer
+        # What the start screen shows where the quiz screen has its first answer.
+        startscherm = beeld.pixel(ax + 385, ay + 16)
+        if startscherm in (speel_py.GEEL, speel_py.LIMOEN, speel_py.ROOD):
+            raise Fout("the start screen has an answer's colour where the first answer will be")
         if schermen:
             schermafdruk(os.path.join(schermen, "quiz.png"))
+        speel_py.klik(sx + 152, sy + 24)
+
+        vx, vy = mx + 473 + 40 + 8, my + 1 + 264 + 8  # the next-question button
+        # KwisInfoLabel: the verdict, and after the round's last answer a
+        # second line under it.
+        ix, iy = mx + 1 + 26, my + 1 + 356
+
+        def tekstregels(b):
+            """The height of the dark text in KwisInfoLabel, in pixels."""
+            rijen = [y for y in range(iy, iy + 53) if any(max(b.pixel(x, y)) < 80 for x in range(ix, ix + 401, 2))]
+            return rijen[-1] - rijen[0] + 1 if rijen else 0
+
+        een_regel = 0  # the tallest one-line verdict
+        for vraag in range(1, 11):
+            speel_py.wacht(lambda b: b.pixel(ax + 385, ay + 16) == speel_py.GEEL,
+                           "question %d, its first answer yellow" % vraag)
+            speel_py.klik(ax + 195, ay + 16)
+            if vraag < 10:
+                beeld = speel_py.wacht(
+                    lambda b: b.pixel(ax + 385, ay + 16) in (speel_py.LIMOEN, speel_py.ROOD)
+                    and b.pixel(vx + 20, vy + 40) == speel_py.BLAUW,
+                    "question %d judged and the next-question button enabled" % vraag)
+                een_regel = max(een_regel, tekstregels(beeld))
+                speel_py.klik(vx + 40, vy + 40)
+        if not een_regel:
+            raise Fout("no verdict seen under the answers")
+        speel_py.wacht(lambda b: b.pixel(ax + 385, ay + 16) in (speel_py.LIMOEN, speel_py.ROOD)
+                       and tekstregels(b) > een_regel * 1.6,
+                       "the line under the tenth verdict that the round is over")
+        if schermen:
+            schermafdruk(os.path.join(schermen, "quiz-einde.png"))
+        speel_py.klik(mx + 473 + 160 + 48, my + 1 + 264 + 48)
+        speel_py.wacht(lambda b: b.pixel(ax + 385, ay + 16) == startscherm or venster("^Verder met dit onderwerp"),
+                       "the start screen after the round")
+        if venster("^Verder met dit onderwerp"):
+            raise Fout("a further round was offered: the subject played held more than the ten questions typed")
         if quiz.poll() is not None:
             raise Fout("the quiz ended on the new content")
     finally:
         if quiz.poll() is None:
             quiz.terminate()
-            quiz.wait(timeout=10)
+            quiz.wait(timeout=WACHTTIJD)
 
 
 def main():
     if len(sys.argv) < 4:
         print(__doc__)
         return 2
-    for hulpmiddel in ("Xvfb", "xdotool", "xwd", "convert"):
+    for hulpmiddel in ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop", "convert"):
         if not shutil.which(hulpmiddel):
             print("SKIP: %s is not installed" % hulpmiddel)
             return 77
@@ -207,7 +290,7 @@ def main():
             shutil.copytree(os.path.join(bron, map_), os.path.join(prog, map_))
         lezen, schrijven = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(schrijven), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(schrijven), "-screen", "0", "%dx%dx24" % (BREEDTE, HOOGTE), "-nolisten", "tcp"],
             pass_fds=(schrijven,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(schrijven)
         wm = None
@@ -220,8 +303,11 @@ def main():
             os.environ["HOME"] = werk
             os.environ["XDG_RUNTIME_DIR"] = werk
             if shutil.which("openbox"):
-                wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                time.sleep(0.5)
+                wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+                # openbox runs once it has announced itself on the root window.
+                wacht(lambda: b"window id" in voer_uit("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+                      "openbox")
             maak_onderwerp(vm_programma, prog, schermen)
             controleer(prog, quiz_check)
             speel(prog, schermen)

@@ -117,8 +117,9 @@ class Inotify:
 
 
 def assert_program_reads_menu(test, launcher, menu_file):
-    """Starting `launcher` (without a display) makes the program open `menu_file`,
-    the menu it builds its menu bar from at start-up."""
+    """Starting `launcher` (without a display) makes the program open `menu_file`:
+    the quiz builds its menu bar from it at start-up, the Vragenmaker opens
+    it for editing."""
     watch = Inotify(menu_file)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     with tempfile.TemporaryDirectory() as elsewhere:
@@ -557,9 +558,10 @@ class Pakketten(unittest.TestCase):
         lintian = shutil.which("lintian")
         if lintian is None:
             self.skipTest("lintian is not installed (scripts/pakketten.sh installs it)")
-        result = subprocess.run([lintian, "--info", deb], stdout=subprocess.PIPE,
+        # Informational tags too: each one is mended or overridden with a reason.
+        result = subprocess.run([lintian, "--info", "--display-info", deb], stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
-        self.assertNotRegex(result.stdout, r"(?m)^[EW]: ", "lintian:\n" + result.stdout)
+        self.assertNotRegex(result.stdout, r"(?m)^[EWI]: ", "lintian:\n" + result.stdout)
         self.assertIn(result.returncode, (0, 1), result.stderr)
 
     def test_portable_archive(self):
@@ -571,7 +573,7 @@ class Pakketten(unittest.TestCase):
                              "the portable folder holds links")
             tar.extractall(os.path.join(self.tmp, "tgz"))
         folder = os.path.join(self.tmp, "tgz", tops.pop())
-        for program in ["quiz-check"] + (["quiz"] if ARGS.met_venster else []):
+        for program in ["quiz-check"] + (["quiz", "vragenmaker"] if ARGS.met_venster else []):
             self.assertTrue(os.access(os.path.join(folder, program), os.X_OK), program)
         for content in ("DATA", "MENUS"):
             assert_same_tree(self, os.path.join(ARGS.bronmap, content), os.path.join(folder, content))
@@ -586,6 +588,10 @@ class Pakketten(unittest.TestCase):
         self.assertEqual(found.get("eigen.txt"), 10)
         if ARGS.met_venster:
             assert_program_reads_menu(self, os.path.join(folder, "quiz"),
+                                      os.path.join(folder, "MENUS", "MENUS.TXT"))
+            # The Vragenmaker, started without a folder, opens the content
+            # beside it for editing.
+            assert_program_reads_menu(self, os.path.join(folder, "vragenmaker"),
                                       os.path.join(folder, "MENUS", "MENUS.TXT"))
 
 

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTreeView>
 #include <QTest>
 #include <QUndoStack>
@@ -163,6 +164,58 @@ class VensterTest : public QObject {
     model.Vernieuw();
     model.setData(model.index(2, KolomGoed), QStringLiteral("x"));
     QCOMPARE(b.doc.Regel(2).Bytes, std::string("x;b;c;d;"));
+  }
+
+  // A question row dropped on a row takes its place, dropped between rows
+  // goes there, below the last row goes last; as the window's table offers
+  // it. Each move is one undo step that gives back the file's bytes.
+  void DraggedRowMovesAsOneStep_data() {
+    QTest::addColumn<int>("bron");
+    QTest::addColumn<int>("rij");    // between rows: before this row; -1 none
+    QTest::addColumn<int>("ouder");  // on this row; -1 none
+    QTest::addColumn<QString>("volgorde");
+    QTest::newRow("on_a_later_row") << 0 << -1 << 2 << "BCAD";
+    QTest::newRow("on_an_earlier_row") << 3 << -1 << 1 << "ADBC";
+    QTest::newRow("between_rows_down") << 0 << 2 << -1 << "BACD";
+    QTest::newRow("between_rows_up") << 3 << 1 << -1 << "ADBC";
+    QTest::newRow("below_the_last_row") << 1 << -1 << -1 << "ACDB";
+    QTest::newRow("on_itself") << 2 << -1 << 2 << "ABCD";
+    QTest::newRow("just_below_itself") << 1 << 2 << -1 << "ABCD";
+  }
+  void DraggedRowMovesAsOneStep() {
+    QFETCH(int, bron);
+    QFETCH(int, rij);
+    QFETCH(int, ouder);
+    QFETCH(QString, volgorde);
+    const std::string vragen = "a;x;y;A\r\n* tussen\r\nb;x;y;B\r\n\r\nc;x;y;C\r\nd;x;y;D\r\n";
+    Inhoud(vragen);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QTableView* tabel = venster.Tabel();
+    QCOMPARE(tabel->dragDropMode(), QAbstractItemView::InternalMove);
+    QVERIFY(tabel->dragEnabled());
+    QAbstractItemModel* model = tabel->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndex gesleept = model->index(bron, KolomGoed);
+    QVERIFY(model->flags(gesleept) & Qt::ItemIsDragEnabled);
+    QVERIFY(model->supportedDropActions() & Qt::MoveAction);
+    std::unique_ptr<QMimeData> sleep(model->mimeData({gesleept}));
+    QVERIFY(sleep);
+    const QModelIndex op = ouder >= 0 ? model->index(ouder, KolomFout1) : QModelIndex();
+    QVERIFY(model->flags(op) & Qt::ItemIsDropEnabled);
+    QVERIFY(model->canDropMimeData(sleep.get(), Qt::MoveAction, rij, 0, op));
+    // The model moves the row itself; the view must not remove it after.
+    QVERIFY(!model->dropMimeData(sleep.get(), Qt::MoveAction, rij, 0, op));
+    QString uit;
+    for (int r = 0; r < model->rowCount(); ++r) uit += model->index(r, KolomVraag).data().toString();
+    QCOMPARE(uit, volgorde);
+    const bool verplaatst = volgorde != QStringLiteral("ABCD");
+    QCOMPARE(venster.Stapel()->count(), verplaatst ? 1 : 0);
+    // The dragged row stays the current one, where it went.
+    if (verplaatst) QCOMPARE(model->index(tabel->currentIndex().row(), KolomVraag).data().toString(), QString(QChar('A' + bron)));
+    venster.Stapel()->undo();
+    QCOMPARE(venster.Vragen()->HuidigBestand()->doc.Bytes(), vragen);
   }
 
   // The menu: add, rename, move by keys and by drag and drop, delete; all
