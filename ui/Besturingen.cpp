@@ -319,14 +319,28 @@ QPixmap LaadPlaatje(const QString& bestand, bool transparant) {
 }
 
 Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const QString& bestand, bool transparant)
-    : QWidget(ouder), pixmap_(LaadPlaatje(bestand, transparant)) {
+    : QWidget(ouder), bron_(LaadPlaatje(bestand, transparant)), pixmap_(bron_) {
   setObjectName(naam);
   setFocusPolicy(Qt::NoFocus);
   resize(pixmap_.size());
 }
 
 void Afbeelding::ZetPixmap(const QPixmap& pixmap) {
+  bron_ = pixmap;
   pixmap_ = pixmap;
+  resize(pixmap_.size());
+  update();
+}
+
+// Pixel art: every pixel becomes a block, scaled once for each size.
+static QPixmap Vergroot(const QPixmap& bron, double factor) {
+  if (factor == 1.0 || bron.isNull()) return bron;
+  const QSize maat(qRound(bron.width() * factor), qRound(bron.height() * factor));
+  return bron.scaled(maat, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void Afbeelding::ZetSchaal(double factor) {
+  pixmap_ = Vergroot(bron_, factor);
   resize(pixmap_.size());
   update();
 }
@@ -340,13 +354,18 @@ void Afbeelding::paintEvent(QPaintEvent*) {
 
 PlaatjesKnop::PlaatjesKnop(QWidget* ouder, const QString& naam, const QPixmap& plaatje, const QString& tekst,
                            int marge)
-    : QPushButton(ouder), plaatje_(plaatje), marge_(marge) {
+    : QPushButton(ouder), bron_(plaatje), plaatje_(plaatje), marge_(marge) {
   setObjectName(naam);
   // The caption is drawn literally below; set it without letting the button
   // turn an "&" into a shortcut.
   setText(tekst);
   setShortcut(QKeySequence());
   setAutoDefault(true);  // Enter presses the focused button
+}
+
+void PlaatjesKnop::ZetSchaal(double factor) {
+  plaatje_ = Vergroot(bron_, factor);
+  update();
 }
 
 void PlaatjesKnop::paintEvent(QPaintEvent*) {

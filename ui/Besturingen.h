@@ -111,6 +111,7 @@ class Tekstlabel : public QWidget {
   QColor Kleur() const;
   void ZetTekstKleur(const QColor& kleur);
   void ZetAfbreken(bool afbreken);
+  bool Afbreken() const { return afbreken_; }
   void ZetCentreren(bool centreren);
   // Takes the size of the text: the widest line by the number of lines, or,
   // when the text wraps, the present width by the number of wrapped lines.
@@ -147,12 +148,16 @@ class Afbeelding : public QWidget {
   Afbeelding(QWidget* ouder, const QString& naam, const QString& bestand, bool transparant);
   const QPixmap& Pixmap() const { return pixmap_; }
   void ZetPixmap(const QPixmap& pixmap);  // takes the new picture's size
+  // Shows the picture enlarged by `factor`, pixel for pixel (no smoothing),
+  // and takes that size; 1 restores the picture's own size.
+  void ZetSchaal(double factor);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QPixmap pixmap_;
+  QPixmap bron_;    // the picture at its own size
+  QPixmap pixmap_;  // as shown
 };
 
 // A push button with a picture: without a caption the picture stands centred
@@ -164,11 +169,14 @@ class PlaatjesKnop : public QPushButton {
  public:
   PlaatjesKnop(QWidget* ouder, const QString& naam, const QPixmap& plaatje, const QString& tekst = {},
                int marge = 2);
+  // Draws the picture enlarged by `factor`, pixel for pixel.
+  void ZetSchaal(double factor);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  QPixmap bron_;
   QPixmap plaatje_;
   int marge_;
 };

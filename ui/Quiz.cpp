@@ -78,9 +78,12 @@ void ZetTekst(W* w, const TekstBesturing& b) {
   w->setText(Weergave(b.Tekst));
 }
 
-void ZetPlaats(Afbeelding* w, const Plaatje& b) {
+// The game's places are in the panel's own pixels; they are placed through
+// the same factor as the rest of the panel.
+void ZetPlaats(Afbeelding* w, const Plaatje& b, double schaal) {
   ZetStaat(w, b);
-  if (w->pos() != QPoint(b.Left, b.Top)) w->move(b.Left, b.Top);
+  const QPoint plaats(qRound(b.Left * schaal), qRound(b.Top * schaal));
+  if (w->pos() != plaats) w->move(plaats);
 }
 
 void ZetInvoer(QLineEdit* edit, const TekstBesturing& b) {
@@ -370,11 +373,78 @@ void TMainForm::MaakBesturingen() {
   PasVinkvakAan();
 }
 
+void TMainForm::OnthoudMaten() {
+  maten_.clear();
+  const auto onthoud = [this](QWidget* w) {
+    maten_.push_back({w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont) || w == MainPanel});
+  };
+  onthoud(MainPanel);
+  // Parents come before their children.
+  for (QWidget* w : MainPanel->findChildren<QWidget*>()) onthoud(w);
+}
+
+std::pair<double, QPoint> TMainForm::VulSchaal(QSize oppervlak) {
+  const double factor = std::max(1.0, std::min(oppervlak.width() / 760.0, oppervlak.height() / 540.0));
+  const int breedte = qRound(760 * factor);
+  const int hoogte = qRound(540 * factor);
+  return {factor, QPoint(std::max(0, (oppervlak.width() - breedte) / 2), std::max(0, (oppervlak.height() - hoogte) / 2))};
+}
+
+void TMainForm::ZetSchaal(double factor, QPoint plaats) {
+  if (maten_.empty()) OnthoudMaten();
+  schaal_ = factor;
+  const auto maal = [factor](int v) { return qRound(v * factor); };
+  for (const Maat& m : maten_) {
+    if (m.eigenFont) {
+      QFont font = m.font;
+      if (font.pixelSize() > 0) {
+        font.setPixelSize(maal(font.pixelSize()));
+      } else {
+        font.setPointSizeF(font.pointSizeF() * factor);
+      }
+      m.w->setFont(font);
+    }
+    QRect vak(maal(m.vak.x()), maal(m.vak.y()), maal(m.vak.width()), maal(m.vak.height()));
+    if (m.w == MainPanel) vak.moveTopLeft(plaats);
+    m.w->setGeometry(vak);
+    if (auto* a = qobject_cast<Afbeelding*>(m.w)) a->ZetSchaal(factor);
+    if (auto* k = qobject_cast<PlaatjesKnop*>(m.w)) k->ZetSchaal(factor);
+    // A font does not grow exactly with its size: a one-line caption sized
+    // to its text keeps the width its text needs.
+    auto* l = qobject_cast<Tekstlabel*>(m.w);
+    if (l && factor != 1.0 && !l->Afbreken()) {
+      const int nodig = TekstGrootte(l->font(), l->text(), false, l->width()).width();
+      if (nodig > l->width()) l->resize(nodig, l->height());
+    }
+  }
+  // Aligned children take their places inside their panels again.
+  for (const Maat& m : maten_) {
+    if (auto* p = qobject_cast<Paneel*>(m.w)) p->LijnUit();
+  }
+  PasVinkvakAan();
+  Render();
+}
+
+void TMainForm::GrootSchermClick(bool aan) {
+  if (aan) {
+    PasGrootSchermAan();
+  } else {
+    QScreen* scherm = QGuiApplication::primaryScreen();
+    ZetSchaal(1.0, MainPanelPlaats(scherm ? scherm->geometry().size() : QSize(760, 540)));
+  }
+}
+
+void TMainForm::PasGrootSchermAan() {
+  const auto [factor, plaats] = VulSchaal(oppervlak_->size());
+  ZetSchaal(factor, plaats);
+}
+
 void TMainForm::PasVinkvakAan() {
   // The check box's caption stays whole whatever size the style gives its
   // box at the desktop's pixel density, which is known once the window is
   // on its screen.
-  HerhaalFoutenCheckBox->resize(std::max(361, VinkvakBreedte(HerhaalFoutenCheckBox)), HerhaalFoutenCheckBox->height());
+  HerhaalFoutenCheckBox->resize(std::max(qRound(361 * schaal_), VinkvakBreedte(HerhaalFoutenCheckBox)),
+                                HerhaalFoutenCheckBox->height());
 }
 
 void TMainForm::VulWerkgebied() {
@@ -530,6 +600,12 @@ void TMainForm::MaakOptiesMenu() {
   VragenVoorlezenItem->setObjectName(QStringLiteral("VragenVoorlezenItem"));
   VragenVoorlezenItem->setCheckable(true);
   connect(VragenVoorlezenItem, &QAction::toggled, this, &TMainForm::VragenVoorlezenClick);
+  GrootSchermItem = opties->addAction(QStringLiteral("Groot scherm"));
+  GrootSchermItem->setObjectName(QStringLiteral("GrootSchermItem"));
+  GrootSchermItem->setCheckable(true);
+  GrootSchermItem->setShortcut(QKeySequence(Qt::Key_F11));
+  GrootSchermItem->setShortcutContext(Qt::WindowShortcut);
+  connect(GrootSchermItem, &QAction::toggled, this, &TMainForm::GrootSchermClick);
 }
 
 void TMainForm::VragenVoorlezenClick(bool aan) {
@@ -623,14 +699,14 @@ void TMainForm::Render() {
   ZetStaat(GrotPanel2, b.GrotPanel2);
   ZetTekst(NaamSpeler1Label, b.NaamSpeler1Label);
   ZetTekst(NaamSpeler2Label, b.NaamSpeler2Label);
-  ZetPlaats(GrotImage1a, b.GrotImage1a);
-  ZetPlaats(GrotImage1b, b.GrotImage1b);
-  ZetPlaats(GrotImage2a, b.GrotImage2a);
-  ZetPlaats(GrotImage2b, b.GrotImage2b);
-  ZetPlaats(Rups1Speler1, b.Rups1Speler1);
-  ZetPlaats(Rups2Speler1, b.Rups2Speler1);
-  ZetPlaats(Rups1Speler2, b.Rups1Speler2);
-  ZetPlaats(Rups2Speler2, b.Rups2Speler2);
+  ZetPlaats(GrotImage1a, b.GrotImage1a, schaal_);
+  ZetPlaats(GrotImage1b, b.GrotImage1b, schaal_);
+  ZetPlaats(GrotImage2a, b.GrotImage2a, schaal_);
+  ZetPlaats(GrotImage2b, b.GrotImage2b, schaal_);
+  ZetPlaats(Rups1Speler1, b.Rups1Speler1, schaal_);
+  ZetPlaats(Rups2Speler1, b.Rups2Speler1, schaal_);
+  ZetPlaats(Rups1Speler2, b.Rups1Speler2, schaal_);
+  ZetPlaats(Rups2Speler2, b.Rups2Speler2, schaal_);
 
   for (const MenuActie& m : menuActies_) {
     const MenuItem& categorie = b.MainMenu1.at(m.categorie);
@@ -690,6 +766,10 @@ bool TMainForm::eventFilter(QObject* object, QEvent* event) {
       if (knop->isEnabled() && !toets->isAutoRepeat()) knop->click();
       return true;
     }
+  }
+  // The enlarged panel follows the window's size.
+  if (object == oppervlak_ && event->type() == QEvent::Resize && GrootSchermItem && GrootSchermItem->isChecked()) {
+    PasGrootSchermAan();
   }
   if (event->type() == QEvent::MouseMove) {
     auto* w = qobject_cast<QWidget*>(object);

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -125,6 +126,16 @@ class TMainForm : public QMainWindow {
   // The Opties menu: reading aloud (off at start; disabled, with the reason
   // as its tooltip, when the speech service cannot speak Dutch).
   QAction* VragenVoorlezenItem = nullptr;
+  // "Groot scherm" (F11): the panel, its fonts and pictures enlarged by one
+  // factor to fill the window, centred; off at start.
+  QAction* GrootSchermItem = nullptr;
+  // Lays the panel out at `factor` times its own size, at `plaats` in the
+  // window's surface. 1 and the usual place is the normal layout.
+  void ZetSchaal(double factor, QPoint plaats);
+  double Schaal() const { return schaal_; }
+  // The factor and place that fill `oppervlak` with the panel, aspect kept.
+  static std::pair<double, QPoint> VulSchaal(QSize oppervlak);
+
   // The speech engine, created when reading aloud is first switched on.
   Spraak* SpraakDienst() const { return spraak_; }
 
@@ -144,6 +155,19 @@ class TMainForm : public QMainWindow {
   void MaakOptiesMenu();
   void VragenVoorlezenClick(bool aan);
   void HandleidingClick();
+  void GrootSchermClick(bool aan);
+  void PasGrootSchermAan();
+  void OnthoudMaten();
+
+  // Each control of the panel with its rectangle and font at factor 1.
+  struct Maat {
+    QWidget* w;
+    QRect vak;
+    QFont font;
+    bool eigenFont;
+  };
+  std::vector<Maat> maten_;
+  double schaal_ = 1.0;
 
   // Runs `gebeurtenis` on the game, shows an error that escapes it in a
   // message box, and renders.

@@ -31,6 +31,7 @@ import tempfile
 import time
 
 BREEDTE, HOOGTE = 1024, 768
+GROOT = False
 ZILVER = (192, 192, 192)
 WIT = (255, 255, 255)
 TEAL = (0, 128, 128)
@@ -324,6 +325,33 @@ def speel(programma, quiz, bewaar, wm=False):
     klik(mx + 2 + 632 + 48, my + 411 + 14 + 48)
 
 
+def groot_scherm():
+    """With --groot on a 1920 x 1080 screen: F11 enlarges the panel to the
+    client area's height, centred; its stop button, enlarged, ends the
+    program."""
+    venster = voer_uit("xdotool", "search", "--sync", "--name", "^ZIVANTO - Quiz$").split()[0].decode()
+    wacht_op_kader(venster)
+    wx, wy, _, _ = klantvlak(venster)
+    beeld = wacht(lambda b: b.pixel(wx + 2, wy + 200) == ZILVER, "the window's silver surface")
+    boven = next(y for y in range(wy, wy + 100) if beeld.pixel(wx + 2, y) == ZILVER)
+    onder = HOOGTE - 1
+    midden = BREEDTE // 2
+    # The normal layout leaves silver below the panel.
+    wacht(lambda b: b.pixel(midden, onder - 3) == ZILVER, "silver below the normal panel")
+    voer_uit("xdotool", "windowfocus", "--sync", venster)
+    voer_uit("xdotool", "key", "F11")
+    hoogte = onder + 1 - boven
+    factor = min(BREEDTE / 760, hoogte / 540)
+    links = (BREEDTE - round(760 * factor)) // 2
+    beeld = wacht(lambda b: b.pixel(midden, onder - 3) != ZILVER and b.pixel(links - 3, boven + hoogte // 2) == ZILVER
+                  and b.pixel(links + 3, boven + hoogte // 2) != ZILVER,
+                  "the panel enlarged to the screen's height")
+    if beeld.pixel(midden, boven + 2) == ZILVER:
+        raise Fout("the enlarged panel should start at the top of the client area")
+    # The stop button of the start screen, at its place times the factor.
+    klik(links + round((1 + 632 + 48) * factor), boven + round((410 + 14 + 48) * factor))
+
+
 def stop(*processen):
     for proces in processen:
         if proces and proces.poll() is None:
@@ -368,7 +396,10 @@ def speel_x11(programma, bewaar, wm, werk):
                     raise Fout("openbox did not start")
                 time.sleep(0.1)
         quiz = subprocess.Popen([programma] + QT_OPTIES, env=omgeving, cwd=werk)
-        speel(programma, quiz, bewaar, wm)
+        if GROOT:
+            groot_scherm()
+        else:
+            speel(programma, quiz, bewaar, wm)
         try:
             code = quiz.wait(timeout=WACHTTIJD)
         except subprocess.TimeoutExpired:
@@ -474,8 +505,12 @@ def main():
         return 2
     programma = os.path.realpath(argumenten.pop(0))
     wm = "--wm" in argumenten
+    global GROOT, BREEDTE, HOOGTE
+    GROOT = "--groot" in argumenten
+    if GROOT:
+        BREEDTE, HOOGTE = 1920, 1080
     op_weston = "--weston" in argumenten
-    argumenten = [a for a in argumenten if a not in ("--wm", "--weston")]
+    argumenten = [a for a in argumenten if a not in ("--wm", "--weston", "--groot")]
     bewaar = argumenten[0] if argumenten else None
     if op_weston:
         nodig = ("weston", "weston-screenshooter", "convert")

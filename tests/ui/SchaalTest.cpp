@@ -1,0 +1,151 @@
+// The enlarged layout ("Groot scherm"): the panel, its fonts and pictures
+// enlarged by one factor, and the game played on it as on the normal one.
+#include "Hulp.h"
+
+#include "ui/Besturingen.h"
+#include "ui/Quiz.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
+
+namespace quiz {
+
+class SchaalTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Venster {
+    ProgrammaMap map{"Rekenen\r\nSommen;sommen\r\n", {{QStringLiteral("sommen.txt"), ProgrammaMap::Vragen(12)}}};
+    GescriptPlatform platform;
+    TMainForm form{map.ExeNaam(), &platform};
+  };
+
+  static void Factoren() {
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+  }
+
+  static void NaarKwisScherm(Venster& v) {
+    v.form.Spel().MenuItemClick(v.form.Spel().Beeld.MainMenu1.at(0));
+    v.form.Spel().MenuItemClick(v.form.Spel().Beeld.MainMenu1.at(0).Items.at(0));
+    QTest::keyClicks(v.form.NaamSpeler1Edit, QStringLiteral("Anna"));
+    v.form.Render();
+    QTest::mouseClick(v.form.StartKwisButton, Qt::LeftButton, {}, v.form.StartKwisButton->rect().center());
+    QVERIFY(v.form.VraagEnAntwoordPanel->isVisibleTo(&v.form));
+  }
+
+  // Every text of the panel fits inside its control.
+  static void TekstPast(Tekstlabel* l) {
+    const QSize nodig = TekstGrootte(l->font(), l->text(), false, l->width());
+    QVERIFY2(nodig.width() <= l->width() && nodig.height() <= l->height(),
+             qPrintable(l->objectName() + QStringLiteral(" clipped")));
+  }
+
+ private slots:
+  // Places, sizes, fonts and pictures are the normal layout's times the
+  // factor, and no text is cut off.
+  void IndelingSchaalt_data() { Factoren(); }
+  void IndelingSchaalt() {
+    QFETCH(double, factor);
+    Venster v;
+    v.form.ZetSchaal(factor, QPoint(7, 9));
+    QCOMPARE(v.form.MainPanel->geometry(), QRect(7, 9, qRound(760 * factor), qRound(540 * factor)));
+    const auto maal = [factor](QRect r) {
+      return QRect(qRound(r.x() * factor), qRound(r.y() * factor), qRound(r.width() * factor),
+                   qRound(r.height() * factor));
+    };
+    QCOMPARE(v.form.NaamSpeler1Edit->geometry(), maal(QRect(160, 152, 169, 27)));
+    QCOMPARE(v.form.StartKwisButton->geometry(), maal(QRect(24, 35, 305, 49)));
+    QCOMPARE(v.form.StopProgrammaBitBtn->geometry(), maal(QRect(632, 14, 97, 97)));
+    QCOMPARE(v.form.Label1->font().pixelSize(), qRound(17 * factor));
+    TekstPast(v.form.Label1);
+    TekstPast(v.form.Label3);
+
+    NaarKwisScherm(v);
+    QCOMPARE(v.form.Panellabb->geometry(), maal(QRect(26, 240, 399, 40)));
+    QCOMPARE(v.form.Panel2->geometry(), maal(QRect(32, 12, 121, 33)));
+    QCOMPARE(v.form.VolgendeVraagBitBtn->geometry(), maal(QRect(40, 264, 97, 97)));
+    QCOMPARE(v.form.Panel2->font().pixelSize(), qRound(15 * factor));
+    const QSize rups = LaadPlaatje(QStringLiteral(":/rups1-speler1.xpm"), true).size();
+    QCOMPARE(v.form.Rups1Speler1->size(), QSize(qRound(rups.width() * factor), qRound(rups.height() * factor)));
+    QCOMPARE(v.form.Rups1Speler1->x(), qRound(129 * factor));
+    // The panels that fill or align keep to their parent's bevels.
+    QVERIFY(v.form.MainPanel->rect().contains(v.form.ScorePanel->geometry()));
+    QVERIFY(v.form.MainPanel->rect().contains(v.form.ControllPanel->geometry()));
+    QVERIFY(v.form.GrotPanel1->rect().contains(v.form.GrotImage1b->geometry()));
+    for (Tekstlabel* l : {v.form.Labela, v.form.Labelb, v.form.Labelc, v.form.KwisCategorieLabel}) TekstPast(l);
+  }
+
+  // A whole round at the factor: a click on an answer's centre answers it,
+  // and after ten right answers the caterpillar stands in the cave.
+  void RondeOpSchaal_data() { Factoren(); }
+  void RondeOpSchaal() {
+    QFETCH(double, factor);
+    Venster v;
+    v.form.ZetSchaal(factor, QPoint(0, 0));
+    v.form.show();
+    NaarKwisScherm(v);
+    TMainForm& f = v.form;
+    for (int i = 1; i <= 10; ++i) {
+      if (i > 1) QTest::mouseClick(f.VolgendeVraagBitBtn, Qt::LeftButton, {}, f.VolgendeVraagBitBtn->rect().center());
+      QTest::mouseClick(f.Labela, Qt::LeftButton, {}, f.Labela->rect().center());
+      QCOMPARE(f.AantalGoedSpeler1Panel->text(), QString::number(i));
+      QTRY_VERIFY_WITH_TIMEOUT(!f.RupsTimer->isActive(), 20000);
+      QCOMPARE(f.Rups1Speler1->x(), qRound(f.Spel().Beeld.Rups1Speler1.Left * factor));
+    }
+    QCOMPARE(f.Spel().Beeld.Rups1Speler1.Left, 129 + 10 * 44);
+    const QRect grot = f.GrotImage1a->geometry().united(f.GrotImage1b->geometry());
+    QVERIFY(grot.intersects(f.Rups1Speler1->geometry()));
+    QVERIFY(f.Rups1Speler1->geometry().right() <= grot.right());
+  }
+
+  // The menu item (F11) fills the window and, off again, restores the
+  // normal layout exactly.
+  void GrootSchermAanEnUit() {
+    Venster v;
+    v.form.show();
+    const QRect normaal = v.form.MainPanel->geometry();
+    QVERIFY(v.form.GrootSchermItem);
+    QCOMPARE(v.form.GrootSchermItem->shortcut(), QKeySequence(Qt::Key_F11));
+    v.form.GrootSchermItem->trigger();
+    const QWidget* oppervlak = v.form.centralWidget();
+    const auto [factor, plaats] = TMainForm::VulSchaal(oppervlak->size());
+    QCOMPARE(v.form.Schaal(), factor);
+    QCOMPARE(v.form.MainPanel->pos(), plaats);
+    QVERIFY(oppervlak->rect().contains(v.form.MainPanel->geometry()));
+    v.form.GrootSchermItem->trigger();
+    QCOMPARE(v.form.Schaal(), 1.0);
+    QCOMPARE(v.form.MainPanel->geometry(), normaal);
+    QCOMPARE(v.form.StartKwisButton->geometry(), QRect(24, 35, 305, 49));
+    QCOMPARE(v.form.Label1->font().pixelSize(), 17);
+  }
+
+  // The factor fills the surface on its tighter side, the panel centred.
+  void VulSchaal_data() {
+    QTest::addColumn<QSize>("oppervlak");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QPoint>("plaats");
+    QTest::newRow("1520x1080: exactly twice") << QSize(1520, 1080) << 2.0 << QPoint(0, 0);
+    QTest::newRow("1920x1080: height decides") << QSize(1920, 1080) << 2.0 << QPoint(200, 0);
+    QTest::newRow("1140x1000: width decides") << QSize(1140, 1000) << 1.5 << QPoint(0, 95);
+    QTest::newRow("smaller than the panel: never below 1") << QSize(640, 480) << 1.0 << QPoint(0, 0);
+  }
+  void VulSchaal() {
+    QFETCH(QSize, oppervlak);
+    QFETCH(double, factor);
+    QFETCH(QPoint, plaats);
+    const auto [f, p] = TMainForm::VulSchaal(oppervlak);
+    QCOMPARE(f, factor);
+    QCOMPARE(p, plaats);
+  }
+};
+
+}  // namespace quiz
+
+QTEST_MAIN(quiz::SchaalTest)
+#include "SchaalTest.moc"
