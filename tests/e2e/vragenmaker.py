@@ -212,7 +212,9 @@ def speel(prog, schermen):
         typ("Sanne")
         speel_py.klik(wx + 20, wy + (boven - wy) // 2)
         speel_py.wacht(lambda b: b.pixel(wx + 30, boven + 8) != speel_py.ZILVER, "the drop-down under the menu bar")
-        toets("Left", "Left", "Down", "Return")
+        # From the first category leftwards round the bar: Help, Opties, then
+        # the new category, the last one the menu file gives.
+        toets("Left", "Left", "Left", "Down", "Return")
 
         sx, sy = mx + 2 + 24, my + 411 + 35
 
