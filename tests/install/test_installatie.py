@@ -558,10 +558,13 @@ class Pakketten(unittest.TestCase):
         lintian = shutil.which("lintian")
         if lintian is None:
             self.skipTest("lintian is not installed (scripts/pakketten.sh installs it)")
-        # Informational tags too: each one is mended or overridden with a reason.
+        # Informational tags too: each one is mended or overridden with a reason
+        # (the sanitizer build, made without the hardening flags, checks only
+        # errors and warnings).
+        soorten = os.environ.get("QUIZ_LINTIAN_SOORTEN", "EWI")
         result = subprocess.run([lintian, "--info", "--display-info", deb], stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
-        self.assertNotRegex(result.stdout, r"(?m)^[EWI]: ", "lintian:\n" + result.stdout)
+        self.assertNotRegex(result.stdout, rf"(?m)^[{soorten}]: ", "lintian:\n" + result.stdout)
         self.assertIn(result.returncode, (0, 1), result.stderr)
 
     def test_portable_archive(self):
