@@ -9,9 +9,11 @@ int main(int argc, char* argv[]) {
   // that none of its own options (-reverse, -stylesheet, -platform ...) act.
   static int aantal = argc > 0 ? 1 : 0;
   static char* argumenten[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-  // The window is laid out in pixels and never scaled; only the Info dialog
-  // follows the desktop's pixel density, by its own arithmetic.
-  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // The layout is in pixels of a desktop at 100 %; Qt's high-DPI scaling
+  // turns them into the desktop's own (Xft.dpi on X11, the output's scale on
+  // Wayland), so a 4K screen at 200 % shows the same physical size. At 100 %
+  // a logical pixel is a screen pixel. QT_ENABLE_HIGHDPI_SCALING=0 still
+  // turns it off.
   QApplication app(aantal, argumenten);
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("nl.zivanto.quiz"));

@@ -318,43 +318,59 @@ QPixmap LaadPlaatje(const QString& bestand, bool transparant) {
   return QPixmap::fromImage(beeld);
 }
 
+// Pixel art: every pixel of `bron` becomes a block of screen pixels, `maat`
+// being the size in the layout's pixels and `dichtheid` the screen pixels per
+// layout pixel. At its own size on an ordinary screen the picture is itself.
+static QPixmap Blokken(const QPixmap& bron, QSize maat, qreal dichtheid) {
+  if (bron.isNull()) return bron;
+  const QSize scherm(qRound(maat.width() * dichtheid), qRound(maat.height() * dichtheid));
+  QPixmap uit = scherm == bron.size() ? bron : bron.scaled(scherm, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  uit.setDevicePixelRatio(dichtheid);
+  return uit;
+}
+
+static QSize Vergroot(QSize maat, double factor) {
+  return {qRound(maat.width() * factor), qRound(maat.height() * factor)};
+}
+
 Afbeelding::Afbeelding(QWidget* ouder, const QString& naam, const QString& bestand, bool transparant)
-    : QWidget(ouder), bron_(LaadPlaatje(bestand, transparant)), pixmap_(bron_) {
+    : QWidget(ouder), bron_(LaadPlaatje(bestand, transparant)), maat_(bron_.size()) {
   setObjectName(naam);
   setFocusPolicy(Qt::NoFocus);
-  resize(pixmap_.size());
+  resize(maat_);
 }
 
 void Afbeelding::ZetPixmap(const QPixmap& pixmap) {
   bron_ = pixmap;
-  pixmap_ = pixmap;
-  resize(pixmap_.size());
+  maat_ = pixmap.size();
+  dichtheid_ = 0.0;
+  resize(maat_);
   update();
 }
 
-// Pixel art: every pixel becomes a block, scaled once for each size.
-static QPixmap Vergroot(const QPixmap& bron, double factor) {
-  if (factor == 1.0 || bron.isNull()) return bron;
-  const QSize maat(qRound(bron.width() * factor), qRound(bron.height() * factor));
-  return bron.scaled(maat, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
 void Afbeelding::ZetSchaal(double factor) {
-  pixmap_ = Vergroot(bron_, factor);
-  resize(pixmap_.size());
+  maat_ = Vergroot(bron_.size(), factor);
+  dichtheid_ = 0.0;
+  resize(maat_);
   update();
 }
 
 void Afbeelding::paintEvent(QPaintEvent*) {
+  // The screen's density is known only once the widget is on it, and may
+  // change when the window moves to another screen.
+  if (devicePixelRatioF() != dichtheid_) {
+    dichtheid_ = devicePixelRatioF();
+    getoond_ = Blokken(bron_, maat_, dichtheid_);
+  }
   QPainter p(this);
-  p.drawPixmap(0, 0, pixmap_);
+  p.drawPixmap(0, 0, getoond_);
 }
 
 // ----------------------------------------------------------- PlaatjesKnop
 
 PlaatjesKnop::PlaatjesKnop(QWidget* ouder, const QString& naam, const QPixmap& plaatje, const QString& tekst,
                            int marge)
-    : QPushButton(ouder), bron_(plaatje), plaatje_(plaatje), marge_(marge) {
+    : QPushButton(ouder), bron_(plaatje), maat_(plaatje.size()), marge_(marge) {
   setObjectName(naam);
   // The caption is drawn literally below; set it without letting the button
   // turn an "&" into a shortcut.
@@ -364,7 +380,8 @@ PlaatjesKnop::PlaatjesKnop(QWidget* ouder, const QString& naam, const QPixmap& p
 }
 
 void PlaatjesKnop::ZetSchaal(double factor) {
-  plaatje_ = Vergroot(bron_, factor);
+  maat_ = Vergroot(bron_.size(), factor);
+  dichtheid_ = 0.0;
   update();
 }
 
@@ -376,16 +393,20 @@ void PlaatjesKnop::paintEvent(QPaintEvent*) {
   optie.icon = QIcon();
   p.drawControl(QStyle::CE_PushButtonBevel, optie);
 
+  if (devicePixelRatioF() != dichtheid_) {
+    dichtheid_ = devicePixelRatioF();
+    plaatje_ = Blokken(bron_, maat_, dichtheid_);
+  }
   const QPixmap beeld =
       isEnabled() ? plaatje_ : style()->generatedIconPixmap(QIcon::Disabled, plaatje_, &optie);
   const int verschuiving = isDown() ? 1 : 0;  // a pressed face moves by a pixel
-  const int y = (height() - plaatje_.height()) / 2 + verschuiving;
+  const int y = (height() - maat_.height()) / 2 + verschuiving;
   if (text().isEmpty()) {
-    p.drawPixmap((width() - plaatje_.width()) / 2 + verschuiving, y, beeld);
+    p.drawPixmap((width() - maat_.width()) / 2 + verschuiving, y, beeld);
   } else {
     const int x = marge_ + verschuiving;
     p.drawPixmap(x, y, beeld);
-    const QRect tekstVak(x + plaatje_.width(), verschuiving, width() - x - plaatje_.width(), height());
+    const QRect tekstVak(x + maat_.width(), verschuiving, width() - x - maat_.width(), height());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(tekstVak, Qt::AlignCenter, text());
   }

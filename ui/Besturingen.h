@@ -140,14 +140,16 @@ class Tekstlabel : public QWidget {
 // colour of its bottom-left pixel are masked out.
 QPixmap LaadPlaatje(const QString& bestand, bool transparant);
 
-// A picture at its own size, drawn unscaled.
+// A picture at its own size, drawn unscaled. On a screen of higher pixel
+// density, and enlarged, every pixel of the picture becomes a sharp block of
+// screen pixels.
 class Afbeelding : public QWidget {
   Q_OBJECT
 
  public:
   Afbeelding(QWidget* ouder, const QString& naam, const QString& bestand, bool transparant);
-  const QPixmap& Pixmap() const { return pixmap_; }
-  void ZetPixmap(const QPixmap& pixmap);  // takes the new picture's size
+  const QPixmap& Pixmap() const { return bron_; }  // the picture at its own size
+  void ZetPixmap(const QPixmap& pixmap);           // takes the new picture's size
   // Shows the picture enlarged by `factor`, pixel for pixel (no smoothing),
   // and takes that size; 1 restores the picture's own size.
   void ZetSchaal(double factor);
@@ -156,8 +158,10 @@ class Afbeelding : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QPixmap bron_;    // the picture at its own size
-  QPixmap pixmap_;  // as shown
+  QPixmap bron_;           // the picture at its own size
+  QSize maat_;             // as shown, in the layout's pixels
+  QPixmap getoond_;        // as shown, in screen pixels; made when first drawn
+  qreal dichtheid_ = 0.0;  // the screen pixels per layout pixel of `getoond_`
 };
 
 // A push button with a picture: without a caption the picture stands centred
@@ -177,7 +181,9 @@ class PlaatjesKnop : public QPushButton {
 
  private:
   QPixmap bron_;
+  QSize maat_;  // the picture as shown, in the layout's pixels
   QPixmap plaatje_;
+  qreal dichtheid_ = 0.0;
   int marge_;
 };
 

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QWidget>
+#include <QtMath>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,5 +87,42 @@ class ProgrammaMap {
 
   QTemporaryDir dir_;
 };
+
+// A grab holds screen pixels; these read it in the layout's pixels, taking
+// the middle of the screen pixels that show a layout pixel.
+inline QColor KleurOp(const QImage& beeld, QPoint p) {
+  const qreal d = beeld.devicePixelRatio();
+  return beeld.pixelColor(qFloor((p.x() + 0.5) * d), qFloor((p.y() + 0.5) * d));
+}
+
+// Whether the picture `bron`, shown in `vak` (in the layout's pixels of the
+// grabbed window), stands in the grab `beeld` as pixel art: enlarged to the
+// screen pixels by repeating pixels, never by blending neighbours, so every
+// screen pixel where the picture is opaque has exactly one of its colours.
+// At a fractional density the picture's last screen row or column may fall
+// outside its widget and is not looked at. Returns the first mismatch.
+inline QString PixelKunstFout(const QImage& beeld, QRect vak, const QImage& bron) {
+  const qreal d = beeld.devicePixelRatio();
+  const int x0 = qRound(vak.x() * d), y0 = qRound(vak.y() * d);
+  const QImage blokken = bron.scaled(qRound(vak.width() * d), qRound(vak.height() * d), Qt::IgnoreAspectRatio,
+                                     Qt::FastTransformation);
+  const int b = std::min(blokken.width(), qFloor((vak.x() + vak.width()) * d) - x0);
+  const int h = std::min(blokken.height(), qFloor((vak.y() + vak.height()) * d) - y0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < b; ++x) {
+      const QRgb verwacht = blokken.pixel(x, y);
+      if (qAlpha(verwacht) != 255) continue;
+      const QRgb scherm = beeld.pixel(x0 + x, y0 + y);
+      if ((scherm & 0xffffff) != (verwacht & 0xffffff)) {
+        return QStringLiteral("screen pixel (%1, %2) of the picture is #%3, the picture has #%4 there")
+            .arg(x)
+            .arg(y)
+            .arg(scherm & 0xffffff, 6, 16, QLatin1Char('0'))
+            .arg(verwacht & 0xffffff, 6, 16, QLatin1Char('0'));
+      }
+    }
+  }
+  return {};
+}
 
 }  // namespace quiz

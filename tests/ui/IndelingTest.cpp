@@ -209,12 +209,44 @@ class IndelingTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&v.form));
     const QImage beeld = v.form.grab().toImage();
     const QPoint spoor = v.form.GrotPanel1->mapTo(&v.form, QPoint(0, 0));
-    QCOMPARE(beeld.pixelColor(v.form.MainPanel->mapTo(&v.form, QPoint(-5, 5))), QColor(192, 192, 192));
-    QCOMPARE(beeld.pixelColor(spoor + QPoint(300, 16)), teal);
-    QCOMPARE(beeld.pixelColor(spoor + QPoint(129 + 3, 28)), QColor(255, 255, 0));
-    QCOMPARE(beeld.pixelColor(spoor + QPoint(129 + 3, 5)), teal);
-    QCOMPARE(beeld.pixelColor(spoor + QPoint(620, 25)), QColor(0, 255, 0));
-    QCOMPARE(beeld.pixelColor(v.form.Labela->mapTo(&v.form, QPoint(380, 20))), QColor(255, 255, 0));
+    QCOMPARE(KleurOp(beeld, v.form.MainPanel->mapTo(&v.form, QPoint(-5, 5))), QColor(192, 192, 192));
+    QCOMPARE(KleurOp(beeld, spoor + QPoint(300, 16)), teal);
+    QCOMPARE(KleurOp(beeld, spoor + QPoint(129 + 3, 28)), QColor(255, 255, 0));
+    QCOMPARE(KleurOp(beeld, spoor + QPoint(129 + 3, 5)), teal);
+    QCOMPARE(KleurOp(beeld, spoor + QPoint(620, 25)), QColor(0, 255, 0));
+    QCOMPARE(KleurOp(beeld, v.form.Labela->mapTo(&v.form, QPoint(380, 20))), QColor(255, 255, 0));
+  }
+
+  // On a screen of any pixel density the pictures are sharp pixel art: each
+  // of their pixels a block of screen pixels of its exact colour, at the
+  // layout's place and size. (Also run at 150 % and 200 %.)
+  void PlaatjesScherp() {
+    Venster v;
+    NaarKwisScherm(v);
+    v.form.resize(1024, 700);
+    v.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.form));
+    const QImage beeld = v.form.grab().toImage();
+    QCOMPARE(beeld.size(), (QSizeF(v.form.size()) * v.form.devicePixelRatioF()).toSize());
+    const auto vak = [&v](QWidget* w, QRect binnen) { return QRect(w->mapTo(&v.form, binnen.topLeft()), binnen.size()); };
+    struct Geval {
+      const char* naam;
+      QRect vak;
+      QString bron;
+      bool transparant;
+    };
+    const Geval gevallen[] = {
+        {"caterpillar", vak(v.form.Rups1Speler1, v.form.Rups1Speler1->rect()), ":/rups1-speler1.xpm", true},
+        {"hill, left", vak(v.form.GrotImage1a, v.form.GrotImage1a->rect()), ":/grot-a.xpm", false},
+        {"hill, right", vak(v.form.GrotImage1b, v.form.GrotImage1b->rect()), ":/grot-b.xpm", false},
+        {"stop button", vak(v.form.StopDezeRondeBitBtn, QRect(8, 8, 80, 80)), ":/stop.xpm", true},
+    };
+    for (const Geval& g : gevallen) {
+      const QImage bron = LaadPlaatje(g.bron, g.transparant).toImage();
+      QCOMPARE(g.vak.size(), bron.size());
+      const QString fout = PixelKunstFout(beeld, g.vak, bron);
+      QVERIFY2(fout.isEmpty(), qPrintable(QString::fromLatin1(g.naam) + QStringLiteral(": ") + fout));
+    }
   }
 
   // The labels that take the size of their text do so; the instructions wrap

@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
+
+#include <cmath>
 
 namespace quiz {
 
@@ -68,6 +72,24 @@ class InfoTest : public QObject {
     QCOMPARE(info.Label2->text(), QStringLiteral("ZIVANTO"));
     QCOMPARE(info.Version->text(), QStringLiteral("Quiz"));
     QCOMPARE(info.Label1->text(), QStringLiteral("Versie 1.0"));
+  }
+
+  // Where the desktop's density makes Qt scale the window, the dialog keeps
+  // the size in screen pixels that its own scaling gives at that density
+  // (96 dpi times the desktop's factor): it is not scaled twice. (Also run at
+  // 150 % and 200 %.)
+  void OpDeDichtheidVanHetBureaublad() {
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    const auto herstel = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); });
+    const qreal factor = QGuiApplication::primaryScreen()->devicePixelRatio();
+    TQuizInfo info(nullptr);
+    // Rounded twice, to layout pixels and then to screen pixels, a size may
+    // be one screen pixel off.
+    const auto omtrent = [](double scherm, int verwacht) { return std::abs(scherm - verwacht) < 1.5; };
+    QVERIFY(omtrent(info.width() * factor, TQuizInfo::Geschaald(405, 96 * factor)));
+    QVERIFY(omtrent(info.height() * factor, TQuizInfo::Geschaald(260, 96 * factor)));
+    QVERIFY(omtrent(info.OKButton->width() * factor, TQuizInfo::Geschaald(96, 96 * factor)));
+    QVERIFY(omtrent(info.ProductName->font().pixelSize() * factor, TQuizInfo::Geschaald(15, 96 * factor)));
   }
 
   // OK has the focus; Escape leaves the dialog open, Enter closes it with

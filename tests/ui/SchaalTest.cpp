@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QTest>
 
+#include <tuple>
+
 namespace quiz {
 
 class SchaalTest : public QObject {
@@ -79,6 +81,18 @@ class SchaalTest : public QObject {
     QVERIFY(v.form.MainPanel->rect().contains(v.form.ControllPanel->geometry()));
     QVERIFY(v.form.GrotPanel1->rect().contains(v.form.GrotImage1b->geometry()));
     for (Tekstlabel* l : {v.form.Labela, v.form.Labelb, v.form.Labelc, v.form.KwisCategorieLabel}) TekstPast(l);
+
+    // The pictures are enlarged as pixel art, also on a screen of higher
+    // pixel density (this test also runs at 150 % and 200 %).
+    v.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.form));
+    const QImage beeld = v.form.MainPanel->grab().toImage();
+    for (auto [plaatje, bron, transparant] : {std::tuple(v.form.Rups1Speler1, ":/rups1-speler1.xpm", true),
+                                               std::tuple(v.form.GrotImage1b, ":/grot-b.xpm", false)}) {
+      const QRect vak(plaatje->mapTo(v.form.MainPanel, QPoint(0, 0)), plaatje->size());
+      const QString fout = PixelKunstFout(beeld, vak, LaadPlaatje(QString::fromLatin1(bron), transparant).toImage());
+      QVERIFY2(fout.isEmpty(), qPrintable(plaatje->objectName() + QStringLiteral(": ") + fout));
+    }
   }
 
   // A whole round at the factor: a click on an answer's centre answers it,
