@@ -108,8 +108,7 @@ def main():
         omgeving = dict(os.environ)
         for sleutel in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_DEBUG_PLUGINS"):
             omgeving.pop(sleutel, None)
-        omgeving.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "QT_ENABLE_HIGHDPI_SCALING": "0",
-                         "XDG_RUNTIME_DIR": runtime})
+        omgeving.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime})
 
         for _ in range(a.warm):
             for naam, (pad, titel) in kandidaten.items():

@@ -12,8 +12,6 @@
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
-  // As the quiz does: pixels are pixels.
-  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
   QMainWindow venster;
   venster.setWindowTitle(QStringLiteral("Opstartvloer"));

@@ -145,8 +145,6 @@ bool Rij(const char* naam, const Meting& m, double interval) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // As the program does: the window is laid out in pixels.
-  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication app(argc, argv);
 
   int rondes = 3;

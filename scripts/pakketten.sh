@@ -8,7 +8,7 @@ pakketten=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xdotool x11-apps x11-utils imagemagick libx11-dev
+  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick libx11-dev
   openbox weston qt6-wayland
   desktop-file-utils appstream
   clang libclang-rt-14-dev

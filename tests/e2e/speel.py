@@ -14,12 +14,18 @@ caterpillar where the verdict puts it, the green hill. Two more questions
 follow, each with Return and Space pressed after the next-question click;
 the round must go on. Finally the two stop buttons end the program.
 
+With --schaal 2 the screen is 3840 x 2160 and the desktop is set to 200 %
+(Xft.dpi 192), as a 4K screen usually is: every place of the layout is then
+twice as far, MainPanel at (580, 220) of the 1920 x 1080 layout, and the
+pictures must be sharp, each of their pixels a 2 x 2 block of one colour.
+
 With --weston the program runs under weston's headless backend with its
 desktop shell (a panel at the top), as a Wayland client; the check is that
 the window stands in the area under the panel, bottom edge included, with
-MainPanel where the layout puts it.
+MainPanel where the layout puts it. With --schaal 2 as well, weston's output
+has scale 2 (2560 x 2048 pixels) and the layout's places are doubled.
 
-Usage: speel.py PROGRAM [--wm | --weston] [SCREENSHOT.png]. Exits 77
+Usage: speel.py PROGRAM [--wm | --weston | --groot | --schaal 2] [SCREENSHOT.png]. Exits 77
 (skipped) when a tool is missing.
 """
 
@@ -32,6 +38,7 @@ import time
 
 BREEDTE, HOOGTE = 1024, 768
 GROOT = False
+SCHAAL = 1  # screen pixels per layout pixel (the desktop's scale factor)
 ZILVER = (192, 192, 192)
 WIT = (255, 255, 255)
 TEAL = (0, 128, 128)
@@ -227,6 +234,22 @@ def voeg_paneel_toe(venster, omgeving, quiz):
         paneel.wait()
 
 
+def s(lengte):
+    """A length of the layout in screen pixels."""
+    return lengte * SCHAAL
+
+
+def scherp(beeld, x0, y0, breedte, hoogte):
+    """Whether every layout pixel of the area is one colour on the screen: a
+    picture scaled by blending neighbours would show mixed colours."""
+    for y in range(y0, y0 + s(hoogte), SCHAAL):
+        for x in range(x0, x0 + s(breedte), SCHAAL):
+            kleur = beeld.pixel(x, y)
+            if any(beeld.pixel(x + dx, y + dy) != kleur for dx in range(SCHAAL) for dy in range(SCHAAL)):
+                return "screen pixel (%d, %d) differs from the rest of its block" % (x - x0, y - y0)
+    return None
+
+
 def speel(programma, quiz, bewaar, wm=False):
     map_ = os.path.dirname(os.path.realpath(programma))
     n = min(10, aantal_vragen(eerste_onderwerp(map_)))
@@ -244,42 +267,45 @@ def speel(programma, quiz, bewaar, wm=False):
     # The client area starts under the menu bar, where the silver begins.
     beeld = wacht_op(lambda b: b.pixel(wx + 2, wy + 200) == ZILVER, "the window's silver surface")
     boven = next(y for y in range(wy, wy + 100) if beeld.pixel(wx + 2, y) == ZILVER)
-    mx, my = wx + 132, boven + 64  # MainPanel on a 1024 x 768 screen
-    beeld = wacht_op(lambda b: b.pixel(mx, my) == WIT and b.pixel(mx + 1, my + 1) != ZILVER,
-                  "MainPanel's raised edge at (132, 64)")
+    # MainPanel on a 1024 x 768 layout, or a 1920 x 1080 one at 200 %.
+    px, py = (132, 64) if SCHAAL == 1 else ((BREEDTE // SCHAAL - 760) // 2, (HOOGTE // SCHAAL - 540) // 2 - 50)
+    mx, my = wx + s(px), boven + s(py)
+    beeld = wacht_op(lambda b: b.pixel(mx, my) == WIT and b.pixel(mx + s(1), my + s(1)) != ZILVER,
+                  "MainPanel's raised edge at (%d, %d)" % (px, py))
     if beeld.pixel(mx - 1, my - 1) != ZILVER:
         raise Fout("silver expected around MainPanel")
 
     # The start screen: a name, then the first subject from the menu bar.
-    klik(mx + 2 + 160 + 80, my + 131 + 152 + 13)
+    klik(mx + s(2 + 160 + 80), my + s(131 + 152 + 13))
     voer_uit("xdotool", "type", "--delay", "20", "Sanne")
-    klik(wx + 20, wy + (boven - wy) // 2)
-    wacht_op(lambda b: b.pixel(wx + 30, boven + 8) != ZILVER, "the drop-down under the menu bar")
+    klik(wx + s(20), wy + (boven - wy) // 2)
+    wacht_op(lambda b: b.pixel(wx + s(30), boven + s(8)) != ZILVER, "the drop-down under the menu bar")
     voer_uit("xdotool", "key", "--delay", "50", "Down", "Return")
 
     # The start button's caption turns black once it is enabled.
-    sx, sy = mx + 2 + 24, my + 411 + 35
+    sx, sy = mx + s(2 + 24), my + s(411 + 35)
 
     def start_ingeschakeld(b):
-        return any(max(b.pixel(x, y)) < 80 for x in range(sx + 40, sx + 265) for y in range(sy + 15, sy + 35))
+        return any(max(b.pixel(x, y)) < 80 for x in range(sx + s(40), sx + s(265))
+                   for y in range(sy + s(15), sy + s(35)))
 
     wacht_op(start_ingeschakeld, "the start button to be enabled")
-    klik(sx + 152, sy + 24)
+    klik(sx + s(152), sy + s(24))
 
     # The quiz screen: the answers are yellow until one is clicked.
-    ax, ay = mx + 1 + 26 + 4, my + 1 + 184 + 4
-    wacht_op(lambda b: b.pixel(ax + 385, ay + 16) == GEEL, "the first answer, yellow")
-    klik(ax + 195, ay + 16)
+    ax, ay = mx + s(1 + 26 + 4), my + s(1 + 184 + 4)
+    wacht_op(lambda b: b.pixel(ax + s(385), ay + s(16)) == GEEL, "the first answer, yellow")
+    klik(ax + s(195), ay + s(16))
 
     # The next-question arrow turns blue when the caterpillar has finished;
     # from then on the screen stands still until the next click.
-    vx, vy = mx + 473 + 40 + 8, my + 1 + 264 + 8
-    gx, gy = mx + 1 + 24, my + 424 + 8  # GrotPanel1
+    vx, vy = mx + s(473 + 40 + 8), my + s(1 + 264 + 8)
+    gx, gy = mx + s(1 + 24), my + s(424 + 8)  # GrotPanel1
 
     def na_antwoord(b):
-        geel = [x for x in range(129, 532) if b.pixel(gx + x, gy + 28) == GEEL]
-        return (b.pixel(vx + 20, vy + 40), b.pixel(ax + 385, ay + 16), b.pixel(gx + 300, gy + 16),
-                b.pixel(gx + 620, gy + 25), geel[0] if geel else None)
+        geel = [x for x in range(129, 532) if b.pixel(gx + s(x), gy + s(28)) == GEEL]
+        return (b.pixel(vx + s(20), vy + s(40)), b.pixel(ax + s(385), ay + s(16)), b.pixel(gx + s(300), gy + s(16)),
+                b.pixel(gx + s(620), gy + s(25)), geel[0] if geel else None)
 
     def bezwaar_na_antwoord(meting):
         pijl, kleur, spoor, heuvel, rug = meting
@@ -296,8 +322,17 @@ def speel(programma, quiz, bewaar, wm=False):
             return "the caterpillar's body should begin at %d, found %s" % (rups + 1, rug)
         return None
 
-    wacht_op_rust(na_antwoord, bezwaar_na_antwoord, "the first answer judged and the caterpillar at rest",
-                  proces=quiz)
+    beeld, meting = wacht_op_rust(na_antwoord, bezwaar_na_antwoord,
+                                  "the first answer judged and the caterpillar at rest", proces=quiz)
+    # The pictures at rest, sharp at the desktop's scale: the hill, and the
+    # caterpillar on its track (where the track shows through it, it is teal
+    # too).
+    rups = meting[4] - 1
+    for naam, x0, y0, breedte, hoogte in (("the hill", gx + s(532), gy, 165, 33),
+                                          ("the caterpillar", gx + s(rups), gy, 33, 33)):
+        fout = scherp(beeld, x0, y0, breedte, hoogte)
+        if fout:
+            raise Fout("%s is not sharp: %s" % (naam, fout))
 
     if bewaar:
         voer_uit("convert", "xwd:-", bewaar, invoer=voer_uit("xwd", "-root", "-silent"))
@@ -306,13 +341,13 @@ def speel(programma, quiz, bewaar, wm=False):
     # click while it has the focus; Return and Space after it must not end
     # the round, so the next answer is still taken and judged.
     for vraag in (2, 3):
-        klik(vx + 40, vy + 40)
+        klik(vx + s(40), vy + s(40))
         voer_uit("xdotool", "key", "--delay", "50", "Return", "space", "KP_Enter")
-        wacht_op(lambda b: b.pixel(ax + 385, ay + 16) == GEEL, "question %d, its first answer yellow" % vraag)
+        wacht_op(lambda b: b.pixel(ax + s(385), ay + s(16)) == GEEL, "question %d, its first answer yellow" % vraag)
         if vraag == 3:
             break
-        klik(ax + 195, ay + 16)
-        wacht_op(lambda b: b.pixel(ax + 385, ay + 16) in (LIMOEN, ROOD) and b.pixel(vx + 20, vy + 40) == BLAUW,
+        klik(ax + s(195), ay + s(16))
+        wacht_op(lambda b: b.pixel(ax + s(385), ay + s(16)) in (LIMOEN, ROOD) and b.pixel(vx + s(20), vy + s(40)) == BLAUW,
                  "question %d judged and the next-question button enabled" % vraag)
 
     if wm:
@@ -320,9 +355,9 @@ def speel(programma, quiz, bewaar, wm=False):
 
     # The quiz screen's stop button returns to the start screen, whose stop
     # button ends the program.
-    klik(mx + 473 + 160 + 48, my + 1 + 264 + 48)
-    wacht_op(lambda b: b.pixel(ax + 385, ay + 16) != GEEL, "the start screen")
-    klik(mx + 2 + 632 + 48, my + 411 + 14 + 48)
+    klik(mx + s(473 + 160 + 48), my + s(1 + 264 + 48))
+    wacht_op(lambda b: b.pixel(ax + s(385), ay + s(16)) != GEEL, "the start screen")
+    klik(mx + s(2 + 632 + 48), my + s(411 + 14 + 48))
 
 
 def groot_scherm():
@@ -372,7 +407,7 @@ def speel_x11(programma, bewaar, wm, werk):
     lezen, schrijven = os.pipe()
     xvfb = subprocess.Popen(
         ["Xvfb", "-displayfd", str(schrijven), "-screen", "0", "%dx%dx24" % (BREEDTE, HOOGTE),
-         "-nolisten", "tcp"],
+         "-nolisten", "tcp"] + (["-noreset"] if SCHAAL != 1 else []),
         pass_fds=(schrijven,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(schrijven)
     beheerder = quiz = None
@@ -385,6 +420,12 @@ def speel_x11(programma, bewaar, wm, werk):
         omgeving = dict(os.environ, HOME=werk, XDG_RUNTIME_DIR=werk)
         omgeving.pop("QT_QPA_PLATFORM", None)
         omgeving.pop("WAYLAND_DISPLAY", None)
+        for naam in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"):
+            omgeving.pop(naam, None)
+        if SCHAAL != 1:
+            # The desktop's scale factor, as desktops set it on X11 (kept by
+            # -noreset after xrdb, then the only client, has gone).
+            voer_uit("xrdb", "-nocpp", "-merge", invoer=b"Xft.dpi: %d\n" % (96 * SCHAAL))
         if wm:
             beheerder = subprocess.Popen(["openbox", "--sm-disable"], env=omgeving,
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -411,15 +452,17 @@ def speel_x11(programma, bewaar, wm, werk):
 
 
 def speel_weston(programma, bewaar, werk):
-    breedte, hoogte = 1280, 1024
+    breedte, hoogte = s(1280), s(1024)
     omgeving = dict(os.environ, HOME=werk, XDG_RUNTIME_DIR=werk, QT_QPA_PLATFORM="wayland")
+    for naam in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"):
+        omgeving.pop(naam, None)
     omgeving.pop("DISPLAY", None)
     socket = "quiz-e2e"
     omgeving["WAYLAND_DISPLAY"] = socket
     weston = subprocess.Popen(
-        ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=%d" % breedte,
-         "--height=%d" % hoogte, "--shell=desktop-shell.so", "--debug", "--socket=" + socket,
-         "--idle-time=0"],
+        ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=%d" % (breedte // SCHAAL),
+         "--height=%d" % (hoogte // SCHAAL), "--shell=desktop-shell.so", "--debug", "--socket=" + socket,
+         "--idle-time=0", "--scale=%d" % SCHAAL],
         env=omgeving, cwd=werk, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     quiz = None
     try:
@@ -472,7 +515,7 @@ def speel_weston(programma, bewaar, werk):
             links = next((x for x in range(breedte) if b.pixel(x, boven + 5) == ZILVER), None)
             if links is None:
                 return None
-            mx, my = links + 260, boven + 192  # MainPanel on a 1280 x 1024 screen
+            mx, my = links + s(260), boven + s(192)  # MainPanel on a 1280 x 1024 layout
             paneel_ziet_goed = b.pixel(mx, my) == WIT and b.pixel(mx - 1, my - 1) == ZILVER
             return boven, onder, links, paneel_ziet_goed
 
@@ -483,8 +526,9 @@ def speel_weston(programma, bewaar, werk):
             # The panel holds the top of the screen, and the window's frame
             # ends within the screen: below the client surface lies the
             # frame's edge.
-            if boven <= 32:
-                return "the client area starts at %d, under the panel's 32 pixels no room for a title bar" % boven
+            if boven <= s(32):
+                return "the client area starts at %d, under the panel's %d pixels no room for a title bar" % (
+                    boven, s(32))
             if onder >= hoogte - 1:
                 return "the client area reaches the screen's bottom edge: the frame lies below the screen"
             return None
@@ -505,17 +549,23 @@ def main():
         return 2
     programma = os.path.realpath(argumenten.pop(0))
     wm = "--wm" in argumenten
-    global GROOT, BREEDTE, HOOGTE
+    global GROOT, BREEDTE, HOOGTE, SCHAAL
     GROOT = "--groot" in argumenten
     if GROOT:
         BREEDTE, HOOGTE = 1920, 1080
+    if "--schaal" in argumenten:
+        i = argumenten.index("--schaal")
+        SCHAAL = int(argumenten[i + 1])
+        del argumenten[i:i + 2]
+        BREEDTE, HOOGTE = 1920 * SCHAAL, 1080 * SCHAAL
     op_weston = "--weston" in argumenten
     argumenten = [a for a in argumenten if a not in ("--wm", "--weston", "--groot")]
     bewaar = argumenten[0] if argumenten else None
     if op_weston:
         nodig = ("weston", "weston-screenshooter", "convert")
     else:
-        nodig = ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop", "convert") + (("openbox",) if wm else ())
+        nodig = ("Xvfb", "xdotool", "xwd", "xwininfo", "xprop", "convert") + (("openbox",) if wm else ()) \
+            + (("xrdb",) if SCHAAL != 1 else ())
     for hulpmiddel in nodig:
         if not shutil.which(hulpmiddel):
             print("SKIP: %s is not installed" % hulpmiddel)
