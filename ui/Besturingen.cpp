@@ -1,5 +1,6 @@
 #include "ui/Besturingen.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -415,6 +417,26 @@ void PlaatjesKnop::paintEvent(QPaintEvent*) {
     focus.initFrom(this);
     focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &optie, this);
     p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+// ---------------------------------------------------------- VergroteStijl
+
+VergroteStijl::VergroteStijl(double factor)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor) {}
+
+int VergroteStijl::pixelMetric(PixelMetric metriek, const QStyleOption* optie, const QWidget* widget) const {
+  const int maat = QProxyStyle::pixelMetric(metriek, optie, widget);
+  switch (metriek) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+      return qRound(maat * factor_);
+    default:
+      return maat;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QList>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -185,6 +186,19 @@ class PlaatjesKnop : public QPushButton {
   QPixmap plaatje_;
   qreal dichtheid_ = 0.0;
   int marge_;
+};
+
+// The application's style with the boxes of check boxes and radio buttons,
+// and the room between a box and its caption, enlarged by a factor, so that
+// they grow with an enlarged panel's fonts.
+class VergroteStijl : public QProxyStyle {
+ public:
+  explicit VergroteStijl(double factor);
+  int pixelMetric(PixelMetric metriek, const QStyleOption* optie = nullptr,
+                  const QWidget* widget = nullptr) const override;
+
+ private:
+  double factor_;
 };
 
 // A framed group of radio buttons in one column, its caption drawn in the

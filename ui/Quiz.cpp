@@ -421,6 +421,14 @@ void TMainForm::ZetSchaal(double factor, QPoint plaats) {
   for (const Maat& m : maten_) {
     if (auto* p = qobject_cast<Paneel*>(m.w)) p->LijnUit();
   }
+  // The boxes of the check box and the radio buttons grow with the panel.
+  std::unique_ptr<QStyle> stijl;
+  if (factor != 1.0) stijl = std::make_unique<VergroteStijl>(factor);
+  for (QWidget* w : std::initializer_list<QWidget*>{HerhaalFoutenCheckBox, AantalSpelersRadioGroup->Knop(0),
+                                                    AantalSpelersRadioGroup->Knop(1)}) {
+    w->setStyle(stijl.get());
+  }
+  vergroteStijl_ = std::move(stijl);
   PasVinkvakAan();
   Render();
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPoint>
 #include <QSize>
+#include <QStyle>
 
 #include <memory>
 #include <string>
@@ -168,6 +169,9 @@ class TMainForm : public QMainWindow {
   };
   std::vector<Maat> maten_;
   double schaal_ = 1.0;
+  // The style of the check box and the radio buttons while the panel is
+  // enlarged; at factor 1 they have the application's own.
+  std::unique_ptr<QStyle> vergroteStijl_;
 
   // Runs `gebeurtenis` on the game, shows an error that escapes it in a
   // message box, and renders.

@@ -6,11 +6,14 @@
 #include "ui/Quiz.h"
 
 #include <QAction>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
 
+#include <cmath>
 #include <tuple>
 
 namespace quiz {
@@ -123,7 +126,9 @@ class SchaalTest : public QObject {
   void GrootSchermAanEnUit() {
     Venster v;
     v.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.form));
     const QRect normaal = v.form.MainPanel->geometry();
+    const QImage normaalBeeld = v.form.MainPanel->grab().toImage();
     QVERIFY(v.form.GrootSchermItem);
     QCOMPARE(v.form.GrootSchermItem->shortcut(), QKeySequence(Qt::Key_F11));
     v.form.GrootSchermItem->trigger();
@@ -137,6 +142,37 @@ class SchaalTest : public QObject {
     QCOMPARE(v.form.MainPanel->geometry(), normaal);
     QCOMPARE(v.form.StartKwisButton->geometry(), QRect(24, 35, 305, 49));
     QCOMPARE(v.form.Label1->font().pixelSize(), 17);
+    QVERIFY(v.form.MainPanel->grab().toImage() == normaalBeeld);
+  }
+
+  // The boxes of the radio buttons and the check box grow with the panel:
+  // at twice the size, the box drawn left of the caption is twice as wide.
+  void VakjesGroeienMee() {
+    Venster v;
+    v.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.form));
+    // The width of what is drawn from the left edge, along the middle row,
+    // up to the first gap of a few background pixels.
+    const auto vakBreedte = [](QWidget* w) {
+      const QImage beeld = w->grab().toImage();
+      const int y = beeld.height() / 2;
+      const QRgb achtergrond = beeld.pixel(beeld.width() - 1, 0);
+      int begin = 0;
+      while (begin < beeld.width() && beeld.pixel(begin, y) == achtergrond) ++begin;
+      int eind = begin, leeg = 0;
+      for (int x = begin; x < beeld.width() && leeg < 3; ++x) {
+        leeg = beeld.pixel(x, y) == achtergrond ? leeg + 1 : 0;
+        if (leeg == 0) eind = x + 1;
+      }
+      return (eind - begin) / beeld.devicePixelRatio();
+    };
+    QRadioButton* knop = v.form.AantalSpelersRadioGroup->Knop(0);
+    QCheckBox* vak = v.form.HerhaalFoutenCheckBox;
+    const double knop1 = vakBreedte(knop), vak1 = vakBreedte(vak);
+    QVERIFY(knop1 >= 8 && vak1 >= 8);
+    v.form.ZetSchaal(2.0, QPoint(0, 0));
+    QVERIFY(std::abs(vakBreedte(knop) - 2 * knop1) <= 2);
+    QVERIFY(std::abs(vakBreedte(vak) - 2 * vak1) <= 2);
   }
 
   // The factor fills the surface on its tighter side, the panel centred.
