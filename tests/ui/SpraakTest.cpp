@@ -139,6 +139,17 @@ class SpraakTest : public QObject {
     const QString vraag1 = QStringLiteral("Hoeveel is twee plus twee?\nA: vier, B: drie, C: vijf");
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + vraag1), 20000);
     QCOMPARE(log, QStringList({QStringLiteral("spreekt: ") + vraag1, QStringLiteral("gezegd: ") + vraag1}));
+    // R, and a click on the question, read it again.
+    for (const bool toets : {true, false}) {
+      log.clear();
+      if (toets) {
+        QTest::keyClick(&f, Qt::Key_R);
+      } else {
+        QTest::mouseClick(f.Labelvraag, Qt::LeftButton, {}, f.Labelvraag->rect().center());
+      }
+      QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + vraag1), 20000);
+      QCOMPARE(log, QStringList({QStringLiteral("spreekt: ") + vraag1, QStringLiteral("gezegd: ") + vraag1}));
+    }
     log.clear();
 
     QTest::keyClick(&f, Qt::Key_1);  // right
