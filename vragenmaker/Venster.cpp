@@ -310,10 +310,30 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   bestand->addSeparator();
   bestand->addAction(tr("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
   auto* bewerken = menuBar()->addMenu(tr("Be&werken"));
-  QAction* ongedaan = stapel_->createUndoAction(this, tr("Ongedaan maken:"));
-  ongedaan->setShortcut(QKeySequence::Undo);
-  QAction* opnieuw = stapel_->createRedoAction(this, tr("Opnieuw:"));
-  opnieuw->setShortcut(QKeySequence::Redo);
+  // Undo and redo name the step they take ("Ongedaan maken: Vraag
+  // toevoegen"), and only their own word when there is none.
+  const auto stapActie = [this](const QString& naam, QKeySequence::StandardKey toets, void (QUndoStack::*doe)(),
+                                void (QUndoStack::*kanVeranderd)(bool), void (QUndoStack::*tekstVeranderd)(const QString&),
+                                bool kan, const QString& tekst) {
+    auto* actie = new QAction(this);
+    actie->setShortcut(toets);
+    const auto benoem = [actie, naam](const QString& stap) {
+      actie->setText(stap.isEmpty() ? naam : naam + QStringLiteral(": ") + stap);
+    };
+    benoem(tekst);
+    actie->setEnabled(kan);
+    connect(actie, &QAction::triggered, stapel_, doe);
+    connect(stapel_, kanVeranderd, actie, &QAction::setEnabled);
+    connect(stapel_, tekstVeranderd, actie, benoem);
+    return actie;
+  };
+  QAction* ongedaan = stapActie(tr("Ongedaan maken"), QKeySequence::Undo, &QUndoStack::undo,
+                                &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged, stapel_->canUndo(),
+                                stapel_->undoText());
+  ongedaan->setObjectName(QStringLiteral("OngedaanMaken"));
+  QAction* opnieuw = stapActie(tr("Opnieuw"), QKeySequence::Redo, &QUndoStack::redo, &QUndoStack::canRedoChanged,
+                               &QUndoStack::redoTextChanged, stapel_->canRedo(), stapel_->redoText());
+  opnieuw->setObjectName(QStringLiteral("Opnieuw"));
   bewerken->addAction(ongedaan);
   bewerken->addAction(opnieuw);
   bewerken->addSeparator();

@@ -326,6 +326,31 @@ class VensterTest : public QObject {
     QVERIFY(v->index(1, 0).data(Qt::ToolTipRole).isNull());
   }
 
+  // Undo and redo name the step they would take, and only their own word
+  // when there is none.
+  void UndoAndRedoNameTheirStep() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    auto* ongedaan = venster.findChild<QAction*>(QStringLiteral("OngedaanMaken"));
+    auto* opnieuw = venster.findChild<QAction*>(QStringLiteral("Opnieuw"));
+    QVERIFY(ongedaan && opnieuw);
+    const auto teksten = [&] {
+      return QStringList{ongedaan->text(), opnieuw->text(), QString::number(ongedaan->isEnabled()),
+                         QString::number(opnieuw->isEnabled())};
+    };
+    QCOMPARE(teksten(), (QStringList{"Ongedaan maken", "Opnieuw", "0", "0"}));
+    VragenModel* v = venster.Vragen();
+    QVERIFY(v->setData(v->index(0, KolomVraag), QStringLiteral("Hoeveel?")));
+    QCOMPARE(teksten(), (QStringList{"Ongedaan maken: Tekst wijzigen", "Opnieuw", "1", "0"}));
+    ongedaan->trigger();
+    QCOMPARE(v->index(0, KolomVraag).data().toString(), QStringLiteral("Hoeveel is 7 + 5?"));
+    QCOMPARE(teksten(), (QStringList{"Ongedaan maken", "Opnieuw: Tekst wijzigen", "0", "1"}));
+    opnieuw->trigger();
+    QCOMPARE(v->index(0, KolomVraag).data().toString(), QStringLiteral("Hoeveel?"));
+  }
+
   // The line "Niet goed, het moest zijn: ..." is measured too: a right
   // answer that fits its own button can still make it too wide.
   void LongRightAnswerNamesTheVerdictLine() {
