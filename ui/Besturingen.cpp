@@ -323,10 +323,12 @@ QPixmap LaadPlaatje(const QString& bestand, bool transparant) {
 // Pixel art: every pixel of `bron` becomes a block of screen pixels, `maat`
 // being the size in the layout's pixels and `dichtheid` the screen pixels per
 // layout pixel. At its own size on an ordinary screen the picture is itself.
-static QPixmap Blokken(const QPixmap& bron, QSize maat, qreal dichtheid) {
+static QPixmap Blokken(const QPixmap& bron, QSize maat, qreal dichtheid, bool glad = false) {
   if (bron.isNull()) return bron;
   const QSize scherm(qRound(maat.width() * dichtheid), qRound(maat.height() * dichtheid));
-  QPixmap uit = scherm == bron.size() ? bron : bron.scaled(scherm, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  QPixmap uit = scherm == bron.size()
+                    ? bron
+                    : bron.scaled(scherm, Qt::IgnoreAspectRatio, glad ? Qt::SmoothTransformation : Qt::FastTransformation);
   uit.setDevicePixelRatio(dichtheid);
   return uit;
 }
@@ -350,8 +352,9 @@ void Afbeelding::ZetPixmap(const QPixmap& pixmap) {
   update();
 }
 
-void Afbeelding::ZetSchaal(double factor) {
+void Afbeelding::ZetSchaal(double factor, bool glad) {
   maat_ = Vergroot(bron_.size(), factor);
+  glad_ = glad;
   dichtheid_ = 0.0;
   resize(maat_);
   update();
@@ -362,7 +365,7 @@ void Afbeelding::paintEvent(QPaintEvent*) {
   // change when the window moves to another screen.
   if (devicePixelRatioF() != dichtheid_) {
     dichtheid_ = devicePixelRatioF();
-    getoond_ = Blokken(bron_, maat_, dichtheid_);
+    getoond_ = Blokken(bron_, maat_, dichtheid_, glad_);
   }
   QPainter p(this);
   p.drawPixmap(0, 0, getoond_);

@@ -152,8 +152,9 @@ class Afbeelding : public QWidget {
   const QPixmap& Pixmap() const { return bron_; }  // the picture at its own size
   void ZetPixmap(const QPixmap& pixmap);           // takes the new picture's size
   // Shows the picture enlarged by `factor`, pixel for pixel (no smoothing),
-  // and takes that size; 1 restores the picture's own size.
-  void ZetSchaal(double factor);
+  // and takes that size; 1 restores the picture's own size. With `glad` the
+  // picture is scaled smoothly instead (an icon rather than pixel art).
+  void ZetSchaal(double factor, bool glad = false);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -163,6 +164,7 @@ class Afbeelding : public QWidget {
   QSize maat_;             // as shown, in the layout's pixels
   QPixmap getoond_;        // as shown, in screen pixels; made when first drawn
   qreal dichtheid_ = 0.0;  // the screen pixels per layout pixel of `getoond_`
+  bool glad_ = false;
 };
 
 // A push button with a picture: without a caption the picture stands centred

@@ -61,10 +61,10 @@ TQuizInfo::TQuizInfo(QWidget* ouder, double dpi) : QDialog(ouder) {
   Panel1->ZetKleur(Zilver);
 
   ProgramIcon = new Afbeelding(Panel1, QStringLiteral("ProgramIcon"), QStringLiteral(":/icoon.xpm"), false);
-  const QRect icoonVak = rect(10, 10, 32, 32);
-  ProgramIcon->ZetPixmap(ProgramIcon->Pixmap().scaled(icoonVak.size(), Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation));
-  ProgramIcon->move(icoonVak.topLeft());
+  // The icon is scaled smoothly with the dialog, straight to the screen's
+  // pixels.
+  ProgramIcon->ZetSchaal(dpi / 120.0, true);
+  ProgramIcon->move(rect(10, 10, 32, 32).topLeft());
 
   const auto label = [&](const char* naam, const QString& tekst, QRect vak) {
     auto* l = new Tekstlabel(Panel1, QString::fromLatin1(naam), tekst);
