@@ -110,9 +110,10 @@ def maak_onderwerp(vm_programma, prog, schermen):
         toets("alt+m", "Down", "Return")
         dialoog("Nieuw onderwerp", "Landen en steden")
         actief(w)
-        # Keys typed while the window is still busy with the new row can get
-        # lost (seen in the sanitizer build); these pauses keep the typing
-        # test about the saved content until that is mended.
+        # Short pauses after the new subject and each new row. The run has
+        # passed without them, also in the sanitizer build on a loaded
+        # machine; they stay as a margin, so that the test is about the
+        # saved content rather than about timing.
         time.sleep(0.5)
         for i in range(1, 11):
             # Ctrl+Return adds a row and opens its question cell; Tab goes on
