@@ -2,6 +2,7 @@
 // becomes the backup, and any failure leaves the old file and an older
 // backup exactly as they were.
 #include "core/Opslaan.h"
+#include "tests/Bestandshulp.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lees(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void Schrijf(const fs::path& p, const std::string& inhoud) {
-  std::ofstream(p, std::ios::binary) << inhoud;
-}
+using testhulp::Lees;
+using testhulp::Schrijf;
 
 class Map : public testing::Test {
  protected:

@@ -2,6 +2,8 @@
 // a plain file directly inside the content folders beside it. The tests run
 // the real program (tests run as root) from a program folder of their own,
 // with a tree around it that every refused run must leave as it was.
+#include "tests/Bestandshulp.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,15 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lees(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void Schrijf(const fs::path& p, const std::string& inhoud) {
-  std::ofstream(p, std::ios::binary) << inhoud;
-}
+using quiz::testhulp::Lees;
+using quiz::testhulp::Schrijf;
 
 // Everything under a folder: type, mode, owner, size and content or link.
 std::map<std::string, std::string> Stand(const fs::path& wortel) {

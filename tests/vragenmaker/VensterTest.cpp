@@ -2,6 +2,7 @@
 // undo to the file's exact bytes, the checker's findings reach the rows, and
 // saving makes a subject the quiz reads; questions to the teacher are
 // answered by a script.
+#include "tests/Bestandshulp.h"
 #include "vragenmaker/Modellen.h"
 #include "vragenmaker/Venster.h"
 
@@ -32,13 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lees(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void Schrijf(const fs::path& p, const std::string& inhoud) { std::ofstream(p, std::ios::binary) << inhoud; }
+using testhulp::Lees;
+using testhulp::Schrijf;
 
 // Answers the window's questions from a script and remembers what it asked.
 class Script : public Dialogen {
