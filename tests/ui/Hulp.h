@@ -53,6 +53,13 @@ struct GescriptPlatform : Platform {
   }
 };
 
+// Writes a file of the test's own.
+inline void Schrijf(const QString& pad, const QByteArray& inhoud) {
+  QFile f(pad);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(inhoud);
+}
+
 // A program folder: `quiz` (never run) with MENUS/MENUS.TXT and DATA/*.txt
 // written from the given contents.
 class ProgrammaMap {
@@ -79,12 +86,6 @@ class ProgrammaMap {
   }
 
  private:
-  static void Schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-  }
-
   QTemporaryDir dir_;
 };
 

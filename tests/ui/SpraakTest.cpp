@@ -73,12 +73,6 @@ class Spraakdienst {
   QByteArray Adres() const { return "unix_socket:" + socket_.toUtf8(); }
 
  private:
-  static void Schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-  }
-
   QTemporaryDir dir_;
   QString socket_;
   QProcess dienst_;
