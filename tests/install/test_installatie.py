@@ -274,19 +274,25 @@ def exit_statuses(text):
 
 # --- The system layout -------------------------------------------------------
 
+def installeer_systeem(cls, voorvoegsel):
+    """`cmake --install --prefix /usr` into a DESTDIR of the test class's own,
+    removed after the class: sets cls.tmp, cls.root and cls.usr."""
+    cls.tmp = tempfile.mkdtemp(prefix=voorvoegsel)
+    cls.addClassCleanup(shutil.rmtree, cls.tmp)
+    cls.root = os.path.join(cls.tmp, "root")
+    result = run([ARGS.cmake, "--install", ARGS.bouwmap, "--prefix", "/usr"],
+                 env=dict(os.environ, DESTDIR=cls.root))
+    if result.returncode != 0:
+        raise AssertionError(f"cmake --install failed:\n{result.stdout}")
+    cls.usr = os.path.join(cls.root, "usr")
+
+
 class SysteemInstallatie(unittest.TestCase):
     """`cmake --install --prefix /usr` into DESTDIR: the Debian package's layout."""
 
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="quiz-installatie-")
-        cls.addClassCleanup(shutil.rmtree, cls.tmp)
-        cls.root = os.path.join(cls.tmp, "root")
-        result = run([ARGS.cmake, "--install", ARGS.bouwmap, "--prefix", "/usr"],
-                     env=dict(os.environ, DESTDIR=cls.root))
-        if result.returncode != 0:
-            raise AssertionError(f"cmake --install failed:\n{result.stdout}")
-        cls.usr = os.path.join(cls.root, "usr")
+        installeer_systeem(cls, "quiz-installatie-")
         cls.program_dir = os.path.join(cls.usr, "lib", "quiz")
         cls.content_dir = os.path.join(cls.root, "etc", "quiz")
         cls.programs = ["quiz-check"] + (["quiz"] if ARGS.met_venster else [])
@@ -605,14 +611,7 @@ class VragenmakerInstallatie(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="quiz-vragenmaker-installatie-")
-        cls.addClassCleanup(shutil.rmtree, cls.tmp)
-        cls.root = os.path.join(cls.tmp, "root")
-        result = run([ARGS.cmake, "--install", ARGS.bouwmap, "--prefix", "/usr"],
-                     env=dict(os.environ, DESTDIR=cls.root))
-        if result.returncode != 0:
-            raise AssertionError(f"cmake --install failed:\n{result.stdout}")
-        cls.usr = os.path.join(cls.root, "usr")
+        installeer_systeem(cls, "quiz-vragenmaker-installatie-")
 
     def test_helper_and_its_polkit_action(self):
         helper = os.path.join(self.usr, "lib", "quiz", "quiz-opslaan")
