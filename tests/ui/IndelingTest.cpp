@@ -1,7 +1,7 @@
 // The main window's layout: where every screen and control stands, in
 // pixels, how the screens share MainPanel, the colours and fonts, the
 // pictures' transparency, the focus order and the start-up state.
-#include "Hulp.h"
+#include "SommenVenster.h"
 
 #include "ui/Besturingen.h"
 #include "ui/Quiz.h"
@@ -19,24 +19,6 @@ namespace quiz {
 
 class IndelingTest : public QObject {
   Q_OBJECT
-
- private:
-  // A window on a folder with one subject of 12 questions, "Rekenen - Sommen".
-  struct Venster {
-    ProgrammaMap map{"Rekenen\r\nSommen;sommen\r\n", {{QStringLiteral("sommen.txt"), ProgrammaMap::Vragen(12)}}};
-    GescriptPlatform platform;
-    TMainForm form{map.ExeNaam(), &platform};
-  };
-
-  static void NaarKwisScherm(Venster& v) {
-    v.form.Spel().MenuItemClick(v.form.Spel().Beeld.MainMenu1.at(0));
-    v.form.Spel().MenuItemClick(v.form.Spel().Beeld.MainMenu1.at(0).Items.at(0));
-    QTest::keyClicks(v.form.NaamSpeler1Edit, QStringLiteral("Anna"));
-    v.form.Render();
-    QVERIFY(v.form.StartKwisButton->isEnabled());
-    QTest::mouseClick(v.form.StartKwisButton, Qt::LeftButton);
-    QVERIFY(v.form.VraagEnAntwoordPanel->isVisibleTo(&v.form));
-  }
 
  private slots:
   // MainPanel is centred on the screen's width and raised 50 pixels from
@@ -93,7 +75,7 @@ class IndelingTest : public QObject {
     QFETCH(QString, naam);
     QFETCH(QString, ouder);
     QFETCH(QRect, vak);
-    Venster v;
+    SommenVenster v;
     auto* w = v.form.findChild<QWidget*>(naam);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), ouder);
@@ -148,8 +130,8 @@ class IndelingTest : public QObject {
     QFETCH(QString, naam);
     QFETCH(QString, ouder);
     QFETCH(QRect, vak);
-    Venster v;
-    NaarKwisScherm(v);
+    SommenVenster v;
+    v.NaarKwisScherm();
     auto* w = v.form.findChild<QWidget*>(naam);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), ouder);
@@ -159,13 +141,13 @@ class IndelingTest : public QObject {
   // One screen at a time: the start screen hides the quiz screen's three
   // panels, the quiz screen hides the start panel, and back again.
   void SchermenWisselen() {
-    Venster v;
+    SommenVenster v;
     const auto zichtbaar = [&v](QWidget* w) { return w->isVisibleTo(&v.form); };
     QVERIFY(zichtbaar(v.form.StartPanel));
     QVERIFY(!zichtbaar(v.form.VraagEnAntwoordPanel));
     QVERIFY(!zichtbaar(v.form.ControllPanel));
     QVERIFY(!zichtbaar(v.form.ScorePanel));
-    NaarKwisScherm(v);
+    v.NaarKwisScherm();
     QVERIFY(!zichtbaar(v.form.StartPanel));
     QVERIFY(zichtbaar(v.form.VraagEnAntwoordPanel) && zichtbaar(v.form.ControllPanel) &&
             zichtbaar(v.form.ScorePanel));
@@ -178,8 +160,8 @@ class IndelingTest : public QObject {
 
   // Bevels, colours and fonts that the screens are recognised by.
   void KleurenBevelsEnLetters() {
-    Venster v;
-    NaarKwisScherm(v);
+    SommenVenster v;
+    v.NaarKwisScherm();
     const QColor teal(0, 128, 128);
     QCOMPARE(v.form.GrotPanel1->Kleur(), teal);
     QCOMPARE(v.form.GrotPanel1->Buiten(), BevelStijl::Geen);
@@ -221,8 +203,8 @@ class IndelingTest : public QObject {
   // of their pixels a block of screen pixels of its exact colour, at the
   // layout's place and size. (Also run at 150 % and 200 %.)
   void PlaatjesScherp() {
-    Venster v;
-    NaarKwisScherm(v);
+    SommenVenster v;
+    v.NaarKwisScherm();
     v.form.resize(1024, 700);
     v.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v.form));
@@ -252,7 +234,7 @@ class IndelingTest : public QObject {
   // The labels that take the size of their text do so; the instructions wrap
   // within their width.
   void LabelsPassenOpHunTekst() {
-    Venster v;
+    SommenVenster v;
     for (Tekstlabel* l : {v.form.Label1, v.form.Label2, v.form.Label3}) {
       const QFontMetricsF fm(l->font());
       QVERIFY2(l->width() >= fm.horizontalAdvance(l->text()), qPrintable(l->objectName()));
@@ -284,7 +266,7 @@ class IndelingTest : public QObject {
   // At start-up: one player, the repeat box ticked, the second name box and
   // the start button disabled, the caption and the focus in the first name.
   void BeginToestand() {
-    Venster v;
+    SommenVenster v;
     v.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&v.form));
     QCOMPARE(v.form.windowTitle(), QStringLiteral("ZIVANTO - Quiz"));
@@ -302,7 +284,7 @@ class IndelingTest : public QObject {
 
   // The name boxes refuse a 16th character.
   void NaamHoogstens15Tekens() {
-    Venster v;
+    SommenVenster v;
     QTest::keyClicks(v.form.NaamSpeler1Edit, QStringLiteral("abcdefghijklmnop"));
     QCOMPARE(v.form.NaamSpeler1Edit->text(), QStringLiteral("abcdefghijklmno"));
     QCOMPARE(v.form.Spel().Beeld.NaamSpeler1Edit.Tekst, std::string("abcdefghijklmno"));
@@ -312,7 +294,7 @@ class IndelingTest : public QObject {
   // The player-count group: its caption stands in the frame's top line, and
   // inside the frame the face is the panel's own colour.
   void KeuzeGroepKaderEnKleur() {
-    Venster v;
+    SommenVenster v;
     KeuzeGroep* groep = v.form.AantalSpelersRadioGroup;
     const QImage beeld = v.form.StartMiddenPanel->grab().toImage();
     const QPoint o = groep->pos();
@@ -343,7 +325,7 @@ class IndelingTest : public QObject {
     // Qt Test holds widget tests at 96 dpi; this one takes the desktop's.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
     const auto herstel = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); });
-    Venster v;
+    SommenVenster v;
     v.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v.form));
     QCheckBox* vak = v.form.HerhaalFoutenCheckBox;
@@ -369,7 +351,7 @@ class IndelingTest : public QObject {
   // Tab walks the start screen in its order, passing over what is disabled,
   // and the quiz screen's two buttons.
   void Tabvolgorde() {
-    Venster v;
+    SommenVenster v;
     v.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&v.form));
     v.form.Spel().MenuItemClick(v.form.Spel().Beeld.MainMenu1.at(0));

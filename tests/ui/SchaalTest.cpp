@@ -1,15 +1,15 @@
 // The enlarged layout ("Groot scherm"): the panel, its fonts and pictures
 // enlarged by one factor, and the game played on it as on the normal one.
-#include "Hulp.h"
+#include "SommenVenster.h"
 
 #include "ui/Besturingen.h"
 #include "ui/Quiz.h"
 
 #include <QAction>
-#include <QRadioButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QTest>
 
@@ -22,26 +22,11 @@ class SchaalTest : public QObject {
   Q_OBJECT
 
  private:
-  struct Venster {
-    ProgrammaMap map{"Rekenen\r\nSommen;sommen\r\n", {{QStringLiteral("sommen.txt"), ProgrammaMap::Vragen(12)}}};
-    GescriptPlatform platform;
-    TMainForm form{map.ExeNaam(), &platform};
-  };
-
   static void Factoren() {
     QTest::addColumn<double>("factor");
     QTest::newRow("1") << 1.0;
     QTest::newRow("1.5") << 1.5;
     QTest::newRow("2") << 2.0;
-  }
-
-  static void NaarKwisScherm(Venster& v) {
-    v.form.Spel().MenuItemClick(v.form.Spel().Beeld.MainMenu1.at(0));
-    v.form.Spel().MenuItemClick(v.form.Spel().Beeld.MainMenu1.at(0).Items.at(0));
-    QTest::keyClicks(v.form.NaamSpeler1Edit, QStringLiteral("Anna"));
-    v.form.Render();
-    QTest::mouseClick(v.form.StartKwisButton, Qt::LeftButton, {}, v.form.StartKwisButton->rect().center());
-    QVERIFY(v.form.VraagEnAntwoordPanel->isVisibleTo(&v.form));
   }
 
   // Every text of the panel fits inside its control.
@@ -57,7 +42,7 @@ class SchaalTest : public QObject {
   void IndelingSchaalt_data() { Factoren(); }
   void IndelingSchaalt() {
     QFETCH(double, factor);
-    Venster v;
+    SommenVenster v;
     v.form.ZetSchaal(factor, QPoint(7, 9));
     QCOMPARE(v.form.MainPanel->geometry(), QRect(7, 9, qRound(760 * factor), qRound(540 * factor)));
     const auto maal = [factor](QRect r) {
@@ -71,7 +56,7 @@ class SchaalTest : public QObject {
     TekstPast(v.form.Label1);
     TekstPast(v.form.Label3);
 
-    NaarKwisScherm(v);
+    v.NaarKwisScherm();
     QCOMPARE(v.form.Panellabb->geometry(), maal(QRect(26, 240, 399, 40)));
     QCOMPARE(v.form.Panel2->geometry(), maal(QRect(32, 12, 121, 33)));
     QCOMPARE(v.form.VolgendeVraagBitBtn->geometry(), maal(QRect(40, 264, 97, 97)));
@@ -103,10 +88,10 @@ class SchaalTest : public QObject {
   void RondeOpSchaal_data() { Factoren(); }
   void RondeOpSchaal() {
     QFETCH(double, factor);
-    Venster v;
+    SommenVenster v;
     v.form.ZetSchaal(factor, QPoint(0, 0));
     v.form.show();
-    NaarKwisScherm(v);
+    v.NaarKwisScherm();
     TMainForm& f = v.form;
     for (int i = 1; i <= 10; ++i) {
       if (i > 1) QTest::mouseClick(f.VolgendeVraagBitBtn, Qt::LeftButton, {}, f.VolgendeVraagBitBtn->rect().center());
@@ -124,7 +109,7 @@ class SchaalTest : public QObject {
   // The menu item (F11) fills the window and, off again, restores the
   // normal layout exactly.
   void GrootSchermAanEnUit() {
-    Venster v;
+    SommenVenster v;
     v.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v.form));
     const QRect normaal = v.form.MainPanel->geometry();
@@ -148,7 +133,7 @@ class SchaalTest : public QObject {
   // The boxes of the radio buttons and the check box grow with the panel:
   // at twice the size, the box drawn left of the caption is twice as wide.
   void VakjesGroeienMee() {
-    Venster v;
+    SommenVenster v;
     v.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v.form));
     // The width of what is drawn from the left edge, along the middle row,
