@@ -507,12 +507,16 @@ def speel_weston(programma, bewaar, werk):
             # The silver client surface: its first row and column at the
             # middle of the screen, and its last row; whether MainPanel's
             # raised edge stands where the layout puts it.
+            # A run of silver pixels, not a single one: the window title's
+            # grey letters, smoothed, can have a pixel of just that colour.
+            run = s(20)
             kolom = [b.pixel(breedte // 2, y) == ZILVER for y in range(hoogte)]
-            if not any(kolom):
+            rijen = [y for y in range(hoogte - run + 1) if all(kolom[y:y + run])]
+            if not rijen:
                 return None
-            boven = kolom.index(True)
-            onder = hoogte - 1 - kolom[::-1].index(True)
-            links = next((x for x in range(breedte) if b.pixel(x, boven + 5) == ZILVER), None)
+            boven, onder = rijen[0], rijen[-1] + run - 1
+            rij = [b.pixel(x, boven + s(5)) == ZILVER for x in range(breedte)]
+            links = next((x for x in range(breedte - run + 1) if all(rij[x:x + run])), None)
             if links is None:
                 return None
             mx, my = links + s(260), boven + s(192)  # MainPanel on a 1280 x 1024 layout
