@@ -310,30 +310,25 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   bestand->addSeparator();
   bestand->addAction(tr("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
   auto* bewerken = menuBar()->addMenu(tr("Be&werken"));
-  // Undo and redo name the step they take ("Ongedaan maken: Vraag
-  // toevoegen"), and only their own word when there is none.
-  const auto stapActie = [this](const QString& naam, QKeySequence::StandardKey toets, void (QUndoStack::*doe)(),
-                                void (QUndoStack::*kanVeranderd)(bool), void (QUndoStack::*tekstVeranderd)(const QString&),
-                                bool kan, const QString& tekst) {
-    auto* actie = new QAction(this);
-    actie->setShortcut(toets);
-    const auto benoem = [actie, naam](const QString& stap) {
+  // Qt's undo and redo actions, but named by their own word alone when there
+  // is no step (with a prefix of our own Qt would leave "Ongedaan maken:"),
+  // and "Ongedaan maken: Vraag toevoegen" when there is. Our connection comes
+  // after Qt's, so its text is the one that stays.
+  const auto benoem = [](QAction* actie, const QString& naam) {
+    return [actie, naam](const QString& stap) {
       actie->setText(stap.isEmpty() ? naam : naam + QStringLiteral(": ") + stap);
     };
-    benoem(tekst);
-    actie->setEnabled(kan);
-    connect(actie, &QAction::triggered, stapel_, doe);
-    connect(stapel_, kanVeranderd, actie, &QAction::setEnabled);
-    connect(stapel_, tekstVeranderd, actie, benoem);
-    return actie;
   };
-  QAction* ongedaan = stapActie(tr("Ongedaan maken"), QKeySequence::Undo, &QUndoStack::undo,
-                                &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged, stapel_->canUndo(),
-                                stapel_->undoText());
+  QAction* ongedaan = stapel_->createUndoAction(this);
   ongedaan->setObjectName(QStringLiteral("OngedaanMaken"));
-  QAction* opnieuw = stapActie(tr("Opnieuw"), QKeySequence::Redo, &QUndoStack::redo, &QUndoStack::canRedoChanged,
-                               &QUndoStack::redoTextChanged, stapel_->canRedo(), stapel_->redoText());
+  ongedaan->setShortcut(QKeySequence::Undo);
+  connect(stapel_, &QUndoStack::undoTextChanged, ongedaan, benoem(ongedaan, tr("Ongedaan maken")));
+  benoem(ongedaan, tr("Ongedaan maken"))(stapel_->undoText());
+  QAction* opnieuw = stapel_->createRedoAction(this);
   opnieuw->setObjectName(QStringLiteral("Opnieuw"));
+  opnieuw->setShortcut(QKeySequence::Redo);
+  connect(stapel_, &QUndoStack::redoTextChanged, opnieuw, benoem(opnieuw, tr("Opnieuw")));
+  benoem(opnieuw, tr("Opnieuw"))(stapel_->redoText());
   bewerken->addAction(ongedaan);
   bewerken->addAction(opnieuw);
   bewerken->addSeparator();
