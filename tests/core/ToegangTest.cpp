@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <unistd.h>
 
 namespace quiz {
@@ -74,6 +75,9 @@ struct ToetsGeval {
   bool volgende;     // the next question is shown
   int gekleurd;      // the answer label coloured by the key: 0 a, 1 b, 2 c; -1 none
 };
+
+// A failing case names itself instead of printing its bytes.
+void PrintTo(const ToetsGeval& g, std::ostream* os) { *os << g.naam; }
 
 class Toetsen : public Toegang, public testing::WithParamInterface<ToetsGeval> {};
 

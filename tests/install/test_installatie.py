@@ -44,6 +44,15 @@ def run(command, **kwargs):
                           text=True, **kwargs)
 
 
+def ontbreekt(test, reden):
+    """A tool the set-up installs is missing: a skip on a developer's machine,
+    a failure in CI, where scripts/pakketten.sh has run and nothing may be
+    passed over."""
+    if os.environ.get("CI") == "true":
+        test.fail(reden)
+    test.skipTest(reden)
+
+
 def files_below(folder):
     """Paths of all files and links below `folder`, relative to it."""
     found = set()
@@ -350,7 +359,7 @@ class SysteemInstallatie(unittest.TestCase):
         # Every entry the package installs (the Vragenmaker brings its own).
         validator = shutil.which("desktop-file-validate")
         if validator is None:
-            self.skipTest("desktop-file-validate is not installed (scripts/pakketten.sh installs it)")
+            ontbreekt(self, "desktop-file-validate is not installed (scripts/pakketten.sh installs it)")
         entries = glob.glob(os.path.join(self.usr, "share", "applications", "*.desktop"))
         self.assertIn(os.path.join(self.usr, "share", "applications", APP_ID + ".desktop"), entries)
         for path in entries:
@@ -369,7 +378,7 @@ class SysteemInstallatie(unittest.TestCase):
         self.assertRegex(xml, rf'<release version="{re.escape(ARGS.versie)}" date="\d{{4}}-\d\d-\d\d"')
         validator = shutil.which("appstreamcli")
         if validator is None:
-            self.skipTest("appstreamcli is not installed (scripts/pakketten.sh installs it)")
+            ontbreekt(self, "appstreamcli is not installed (scripts/pakketten.sh installs it)")
         for path in glob.glob(os.path.join(self.usr, "share", "metainfo", "*.xml")):
             with self.subTest(metainfo=os.path.basename(path)):
                 result = run([validator, "validate", "--pedantic", "--no-net", path])
@@ -517,7 +526,7 @@ class Pakketten(unittest.TestCase):
     def test_debian_package(self):
         for tool in ("dpkg-deb", "dpkg-shlibdeps", "file"):
             if shutil.which(tool) is None:
-                self.skipTest(f"{tool} is not installed (scripts/pakketten.sh installs it)")
+                ontbreekt(self, f"{tool} is not installed (scripts/pakketten.sh installs it)")
         deb = self.make("DEB", r"quiz_.*\.deb")
 
         fields = run(["dpkg-deb", "--field", deb]).stdout
@@ -563,7 +572,7 @@ class Pakketten(unittest.TestCase):
 
         lintian = shutil.which("lintian")
         if lintian is None:
-            self.skipTest("lintian is not installed (scripts/pakketten.sh installs it)")
+            ontbreekt(self, "lintian is not installed (scripts/pakketten.sh installs it)")
         # Informational tags too: each one is mended or overridden with a reason
         # (the sanitizer build, made without the hardening flags, checks only
         # errors and warnings).

@@ -5,7 +5,7 @@
 // must not grow once every path has been taken.
 #include "core/Kwis.h"
 
-#include "NepPlatform.h"
+#include "../core/NepPlatform.h"
 #include "ProgrammaMap.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "core/Menu.h"
 #include "core/VraagVoorraad.h"
 
-#include "NepPlatform.h"
-#include "VoorraadInhoud.h"
+#include "../core/NepPlatform.h"
+#include "../core/VoorraadInhoud.h"
 #include "ProgrammaMap.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -231,8 +233,34 @@ TEST_F(Spel, AQuestionFileThatFailsToReadRaisesTheSystemsMessage) {
   VerwachtLeesfout("Geheugen", EIO);
 }
 
+// While it lives, this thread lacks the capabilities that let root read and
+// search past permission bits, so a file without read permission is refused
+// to root as to anyone (the test runs as root in CI). Capabilities are per
+// thread on Linux; the effective set is restored from the permitted one.
+class ZonderLeesrecht {
+ public:
+  ZonderLeesrecht() {
+    if (::syscall(SYS_capget, &kop_, oud_) != 0) return;
+    __user_cap_data_struct nieuw[2] = {oud_[0], oud_[1]};
+    nieuw[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    gezet_ = ::syscall(SYS_capset, &kop_, nieuw) == 0;
+  }
+  ~ZonderLeesrecht() {
+    if (gezet_) ::syscall(SYS_capset, &kop_, oud_);
+  }
+  ZonderLeesrecht(const ZonderLeesrecht&) = delete;
+  ZonderLeesrecht& operator=(const ZonderLeesrecht&) = delete;
+  bool Gezet() const { return gezet_ || ::geteuid() != 0; }
+
+ private:
+  __user_cap_header_struct kop_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct oud_[2]{};
+  bool gezet_ = false;
+};
+
 TEST_F(Spel, AQuestionFileWithoutReadPermissionRaisesTheSystemsMessage) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission all the same";
+  ZonderLeesrecht zonder;
+  ASSERT_TRUE(zonder.Gezet());
   Start("Dicht;dicht\r\n");
   const fs::path p = map_.Schrijf("DATA/dicht.txt", VragenTekst(12));
   fs::permissions(p, fs::perms::none);
