@@ -183,6 +183,59 @@ REGELS = {
     "Hoeveel dagen heeft de maand december?": "F(31)",
 }
 
+# Numbers to 20.
+BESTANDEN += ["getallen"]
+REGELS.update({
+    "Sam heeft 9 knikkers. Hij krijgt er 4 bij. Hoeveel knikkers heeft hij nu?": "n0 + n1",
+    "Er zitten 16 vogels op het dak. Er vliegen er 9 weg. Hoeveel vogels zitten er nog?": "n0 - n1",
+    "In de bus zitten 6 kinderen. Er stappen 5 kinderen in. Hoeveel kinderen zitten er nu in de bus?": "n0 + n1",
+    "Welk getal komt direct na 13?": "n0 + 1",
+    "Welk getal komt direct vóór 20?": "n0 - 1",
+    "Hoe schrijf je het getal zeventien?": "F(17)",
+    "Welk getal heeft 1 tiental en 6 eenheden?": "10 * n0 + n1",
+    "Welk getal ligt precies in het midden tussen 10 en 14?": "(n0 + n1) / 2",
+    "Je gooit met twee dobbelstenen een 6 en een 5. Hoeveel stippen zijn dat samen?": "n0 + n1",
+    "Hoeveel vingers heb je aan twee handen samen?": "F(10)",
+    "Splits 10 in 6 en nog een getal. Welk getal is dat?": "n0 - n1",
+    "Splits 8 in 3 en nog een getal. Welk getal is dat?": "n0 - n1",
+    "Welk getal is 3 meer dan 15?": "n1 + n0",
+    "Welk getal is 4 minder dan 11?": "n1 - n0",
+    "Hoeveel poten hebben 2 honden samen?": "n0 * 4",
+    "Je hebt 3 euro. Je krijgt er 10 euro bij. Hoeveel euro heb je nu?": "n0 + n1",
+    "Een week heeft 7 dagen. Hoeveel dagen zijn 2 weken?": "n0 * n1",
+    "Tom is 6 jaar. Zijn zus is 5 jaar ouder. Hoe oud is zijn zus?": "n0 + n1",
+    "Welk getal is het kleinst?": "min(a)",
+    "Welk getal is het grootst?": "max(a)",
+    "Welk getal is even?": "wel: x % 2 == 0",
+    "Welk getal is oneven?": "wel: x % 2 == 1",
+    "Tel verder: 2, 4, 6. Welk getal komt daarna?": "n2 + (n2 - n1)",
+    "Tel terug: 15, 14, 13. Welk getal komt daarna?": "n2 + (n2 - n1)",
+})
+
+
+def uitkomst_sommen(data):
+    """Questions "Bij welke som is de uitkomst <n>?" whose answers are sums:
+    the right answer's sum must give n and neither wrong answer's sum may."""
+    fouten = []
+    for naam in BESTANDEN:
+        pad = os.path.join(data, naam + ".txt")
+        if not os.path.exists(pad):
+            continue
+        for nummer, (goed, fout1, fout2, vraag) in lees(pad):
+            m = re.fullmatch(r"Bij welke som is de uitkomst (\d+)\?", vraag)
+            if not m:
+                continue
+            doel = F(int(m.group(1)))
+            for i, antwoord in enumerate((goed, fout1, fout2)):
+                try:
+                    gelijk = som(antwoord) == doel
+                except Exception as e:
+                    fouten.append(f"{naam}.txt:{nummer}: {e}")
+                    continue
+                if gelijk != (i == 0):
+                    fouten.append(f"{naam}.txt:{nummer}: answer {antwoord!r} {'does not give' if i == 0 else 'also gives'} {doel}")
+    return fouten
+
 
 def lees(pad):
     ruw = open(pad, "rb").read().split(b"\x1a")[0]
@@ -255,6 +308,7 @@ def main():
             for fout in (fout1, fout2):
                 if waarde(fout) == v:
                     fouten.append(f"{plek}: wrong answer {fout!r} is right too")
+    fouten += uitkomst_sommen(data)
     for f in fouten:
         print(f)
     print(f"{geteld} sums recomputed, {overgeslagen} questions without a numeric answer passed over, {len(fouten)} faults")
