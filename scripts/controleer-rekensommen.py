@@ -266,7 +266,7 @@ REGELS.update({
 # A measure's size in millimetres, grams or millilitres, for comparing answers
 # in different units.
 EENHEDEN = {"millimeter": 1, "mm": 1, "centimeter": 10, "cm": 10, "meter": 1000, "kilometer": 1000000,
-            "gram": 1, "kilogram": 1000, "milliliter": 1, "liter": 1000, "cm²": 1, "cm³": 1}
+            "gram": 1, "ons": 100, "pond": 500, "kilogram": 1000, "milliliter": 1, "liter": 1000, "cm²": 1, "cm³": 1}
 
 # Questions whose answers carry a unit: an expression in the answers' own unit
 # (from the question's numbers n0, n1, ...), "wel: <condition on x>", or
