@@ -183,6 +183,149 @@ REGELS = {
     "Hoeveel dagen heeft de maand december?": "F(31)",
 }
 
+# Numbers to 20.
+BESTANDEN += ["getallen"]
+REGELS.update({
+    "Sam heeft 9 knikkers. Hij krijgt er 4 bij. Hoeveel knikkers heeft hij nu?": "n0 + n1",
+    "Er zitten 16 vogels op het dak. Er vliegen er 9 weg. Hoeveel vogels zitten er nog?": "n0 - n1",
+    "In de bus zitten 6 kinderen. Er stappen 5 kinderen in. Hoeveel kinderen zitten er nu in de bus?": "n0 + n1",
+    "Welk getal komt direct na 13?": "n0 + 1",
+    "Welk getal komt direct vóór 20?": "n0 - 1",
+    "Hoe schrijf je het getal zeventien?": "F(17)",
+    "Welk getal heeft 1 tiental en 6 eenheden?": "10 * n0 + n1",
+    "Welk getal ligt precies in het midden tussen 10 en 14?": "(n0 + n1) / 2",
+    "Je gooit met twee dobbelstenen een 6 en een 5. Hoeveel stippen zijn dat samen?": "n0 + n1",
+    "Hoeveel vingers heb je aan twee handen samen?": "F(10)",
+    "Splits 10 in 6 en nog een getal. Welk getal is dat?": "n0 - n1",
+    "Splits 8 in 3 en nog een getal. Welk getal is dat?": "n0 - n1",
+    "Welk getal is 3 meer dan 15?": "n1 + n0",
+    "Welk getal is 4 minder dan 11?": "n1 - n0",
+    "Hoeveel poten hebben 2 honden samen?": "n0 * 4",
+    "Je hebt 3 euro. Je krijgt er 10 euro bij. Hoeveel euro heb je nu?": "n0 + n1",
+    "Een week heeft 7 dagen. Hoeveel dagen zijn 2 weken?": "n0 * n1",
+    "Tom is 6 jaar. Zijn zus is 5 jaar ouder. Hoe oud is zijn zus?": "n0 + n1",
+    "Welk getal is het kleinst?": "min(a)",
+    "Welk getal is het grootst?": "max(a)",
+    "Welk getal is even?": "wel: x % 2 == 0",
+    "Welk getal is oneven?": "wel: x % 2 == 1",
+    "Tel verder: 2, 4, 6. Welk getal komt daarna?": "n2 + (n2 - n1)",
+    "Tel terug: 15, 14, 13. Welk getal komt daarna?": "n2 + (n2 - n1)",
+})
+
+
+def uitkomst_sommen(data):
+    """Questions "Bij welke som is de uitkomst <n>?" whose answers are sums:
+    the right answer's sum must give n and neither wrong answer's sum may."""
+    fouten = []
+    for naam in BESTANDEN:
+        pad = os.path.join(data, naam + ".txt")
+        if not os.path.exists(pad):
+            continue
+        for nummer, (goed, fout1, fout2, vraag) in lees(pad):
+            m = re.fullmatch(r"Bij welke som is de uitkomst (\d+)\?", vraag)
+            if not m:
+                continue
+            doel = F(int(m.group(1)))
+            for i, antwoord in enumerate((goed, fout1, fout2)):
+                try:
+                    gelijk = som(antwoord) == doel
+                except Exception as e:
+                    fouten.append(f"{naam}.txt:{nummer}: {e}")
+                    continue
+                if gelijk != (i == 0):
+                    fouten.append(f"{naam}.txt:{nummer}: answer {antwoord!r} {'does not give' if i == 0 else 'also gives'} {doel}")
+    return fouten
+
+
+# Measuring and shapes. Answers without a unit are checked by REGELS above;
+# answers with a unit by METEN below.
+BESTANDEN += ["meten"]
+REGELS.update({
+    "Hoeveel meter is 2,5 kilometer?": "n0 * 1000",
+    "Hoeveel centimeter is 1,5 meter?": "n0 * 100",
+    "Hoeveel centimeter is 2 meter en 5 centimeter?": "n0 * 100 + n1",
+    "Hoeveel gram is 1 kilogram en 250 gram?": "n0 * 1000 + n1",
+    "Hoeveel gram is een pond?": "F(500)",
+    "Hoeveel gram is een ons?": "F(100)",
+    "Hoeveel milliliter is anderhalve liter?": "F(3, 2) * 1000",
+    "Hoeveel glazen van 250 milliliter schenk je uit een fles van 1 liter?": "n1 * 1000 / n0",
+    "Hoeveel meetlatten van 30 centimeter leg je achter elkaar voor 1,5 meter?": "n1 * 100 / n0",
+    "Hoeveel hoekpunten heeft een kubus?": "F(8)",
+    "Hoeveel ribben heeft een kubus?": "F(12)",
+    "Hoeveel vlakken heeft een kubus?": "F(6)",
+    "Hoeveel symmetrieassen heeft een vierkant?": "F(4)",
+    "Hoeveel symmetrieassen heeft een rechthoek die geen vierkant is?": "F(2)",
+    "Hoeveel graden is een rechte hoek?": "F(360, 4)",
+    "Hoeveel graden draai je bij een hele draai?": "F(360)",
+    "Hoeveel hoekpunten heeft een piramide met een vierkant grondvlak?": "F(4 + 1)",
+    "Een doos is 4 cm lang, 3 cm breed en 2 cm hoog. Hoeveel blokjes van 1 cm³ passen erin?": "n0 * n1 * n2",
+    "Je fietst in een kwartier van huis naar het zwembad. Hoe ver is dat ongeveer?": "F(15, 60) * 12",  # at 12 km an hour
+    "Welke lengte is het langst?": "F(1)",  # 1 kilometer; compared with the other units in METEN
+})
+
+# A measure's size in millimetres, grams or millilitres, for comparing answers
+# in different units.
+EENHEDEN = {"millimeter": 1, "mm": 1, "centimeter": 10, "cm": 10, "meter": 1000, "kilometer": 1000000,
+            "gram": 1, "ons": 100, "pond": 500, "kilogram": 1000, "milliliter": 1, "liter": 1000, "cm²": 1, "cm³": 1}
+
+# Questions whose answers carry a unit: an expression in the answers' own unit
+# (from the question's numbers n0, n1, ...), "wel: <condition on x>", or
+# "grootst"/"kleinst" for the largest or smallest measure after conversion.
+METEN = {
+    "Een vierkant heeft zijden van 5 cm. Hoe groot is de omtrek?": "4 * n0",
+    "Een rechthoek is 6 cm lang en 4 cm breed. Hoe groot is de oppervlakte?": "n0 * n1",
+    "Een rechthoek is 7 cm lang en 3 cm breed. Hoe groot is de omtrek?": "2 * (n0 + n1)",
+    "Een vierkant heeft een oppervlakte van 9 cm². Hoe lang is één zijde?": "wel: x * x == n0",
+    "Een doos is 10 cm lang, 10 cm breed en 10 cm hoog. Hoeveel liter past erin?": "n0 * n1 * n2 / 1000",
+    "Welke lengte is het langst?": "grootst",
+    "Welk gewicht is het zwaarst?": "grootst",
+    "Welke lengte is het kortst?": "kleinst",
+}
+
+
+def maat(tekst):
+    """(number, unit) of an answer such as "20 cm" or "0,1 meter", else None."""
+    m = re.fullmatch(r"(\d+(?:,\d+)?)\s+(\S+)", tekst.strip())
+    if not m or m.group(2) not in EENHEDEN:
+        return None
+    return getal(m.group(1)), m.group(2)
+
+
+def meetsommen(data):
+    """Recomputes the questions of METEN, whose answers carry a unit; estimates
+    such as "Hoe lang is een potlood ongeveer?" have no rule."""
+    fouten = []
+    pad = os.path.join(data, "meten.txt")
+    if not os.path.exists(pad):
+        return fouten
+    for nummer, (goed, fout1, fout2, vraag) in lees(pad):
+        if vraag not in METEN:
+            continue
+        plek = f"meten.txt:{nummer}"
+        antwoorden = [goed, fout1, fout2]
+        maten = [maat(a) for a in antwoorden]
+        if None in maten:
+            fouten.append(f"{plek}: an answer is not a number with a known unit")
+            continue
+        regel = METEN[vraag]
+        if regel in ("grootst", "kleinst"):
+            groottes = [x * EENHEDEN[e] for x, e in maten]
+            doel = max(groottes) if regel == "grootst" else min(groottes)
+            if groottes[0] != doel or groottes.count(doel) > 1:
+                fouten.append(f"{plek}: {goed!r} is not the only {'largest' if regel == 'grootst' else 'smallest'} measure")
+            continue
+        omgeving = {"F": F}
+        omgeving.update({f"n{i}": v for i, v in enumerate(getallen(vraag))})
+        for i, (x, _) in enumerate(maten):
+            if regel.startswith("wel:"):
+                omgeving["x"] = x
+                klopt = bool(eval(regel[4:], omgeving))
+            else:
+                klopt = x == F(eval(regel, omgeving))
+            if klopt != (i == 0):
+                fouten.append(f"{plek}: answer {antwoorden[i]!r} {'is not' if i == 0 else 'is also'} the outcome")
+    return fouten
+
 
 def lees(pad):
     ruw = open(pad, "rb").read().split(b"\x1a")[0]
@@ -255,6 +398,8 @@ def main():
             for fout in (fout1, fout2):
                 if waarde(fout) == v:
                     fouten.append(f"{plek}: wrong answer {fout!r} is right too")
+    fouten += uitkomst_sommen(data)
+    fouten += meetsommen(data)
     for f in fouten:
         print(f)
     print(f"{geteld} sums recomputed, {overgeslagen} questions without a numeric answer passed over, {len(fouten)} faults")
