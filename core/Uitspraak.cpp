@@ -2,6 +2,11 @@
 
 #include "core/Tekst.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace quiz {
 
 namespace {
@@ -12,6 +17,631 @@ std::string_view ZonderBlanco(std::string_view s) {
   return s;
 }
 
+// One code point read from UTF-8; a byte that starts no valid sequence is
+// read as a code point of its own, so nothing is ever lost.
+struct Teken {
+  char32_t c;
+  std::size_t lengte;
+  bool geldig;
+};
+
+Teken LeesTeken(std::string_view s, std::size_t i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) return {b, 1, true};
+  std::size_t n = 0;
+  char32_t c = 0;
+  if (b >= 0xC2 && b <= 0xDF) {
+    n = 1;
+    c = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    n = 2;
+    c = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    n = 3;
+    c = b & 0x07;
+  } else {
+    return {b, 1, false};
+  }
+  if (i + n >= s.size()) return {b, 1, false};
+  for (std::size_t k = 1; k <= n; ++k) {
+    const auto v = static_cast<unsigned char>(s[i + k]);
+    if ((v & 0xC0) != 0x80) return {b, 1, false};
+    c = (c << 6) | (v & 0x3F);
+  }
+  // Overlong forms, surrogates and what lies beyond Unicode are no text.
+  const char32_t minimum = n == 1 ? 0x80 : n == 2 ? 0x800 : 0x10000;
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {b, 1, false};
+  return {c, n + 1, true};
+}
+
+bool IsCijfer(char32_t c) { return c >= '0' && c <= '9'; }
+
+// Letters of the scripts that Dutch classroom texts use: ASCII and the Latin
+// letters with accents (not the signs × and ÷ that sit among them).
+bool IsLetter(char32_t c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  return c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
+}
+
+bool IsBlanco(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
+
+// ---------------------------------------------------------------------------
+// Numbers as Dutch words.
+
+constexpr std::array<std::string_view, 20> kEenheden = {
+    "nul",   "een",   "twee",    "drie",     "vier",     "vijf",    "zes",
+    "zeven", "acht",  "negen",   "tien",     "elf",      "twaalf",  "dertien",
+    "veertien", "vijftien", "zestien", "zeventien", "achttien", "negentien"};
+constexpr std::array<std::string_view, 10> kTientallen = {
+    "", "", "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig", "tachtig", "negentig"};
+
+// The cardinal number `n` as one Dutch word ("tweeëntwintig"). @pre n < 10^6
+std::string Hoofdtelwoord(std::uint32_t n) {
+  if (n < 20) return std::string(kEenheden[n]);
+  if (n < 100) {
+    const std::uint32_t eenheid = n % 10;
+    std::string tiental(kTientallen[n / 10]);
+    if (eenheid == 0) return tiental;
+    std::string w(kEenheden[eenheid]);
+    // "tweeëntwintig": a trema where "en" follows a word ending in "e".
+    w += w.back() == 'e' ? "\xC3\xABn" : "en";
+    return w + tiental;
+  }
+  if (n < 1000) {
+    const std::uint32_t honderdtal = n / 100;
+    std::string w = honderdtal == 1 ? "honderd" : std::string(kEenheden[honderdtal]) + "honderd";
+    return n % 100 == 0 ? w : w + Hoofdtelwoord(n % 100);
+  }
+  const std::uint32_t duizendtal = n / 1000;
+  std::string w = duizendtal == 1 ? "duizend" : Hoofdtelwoord(duizendtal) + "duizend";
+  return n % 1000 == 0 ? w : w + Hoofdtelwoord(n % 1000);
+}
+
+bool EindigtOp(std::string_view s, std::string_view eind) {
+  return s.size() >= eind.size() && s.substr(s.size() - eind.size()) == eind;
+}
+
+// The ordinal number `n` as one Dutch word ("derde", "honderdeerste").
+// @pre 0 < n < 10^6
+std::string Rangtelwoord(std::uint32_t n) {
+  std::string w = Hoofdtelwoord(n);
+  if (EindigtOp(w, "een")) return w.substr(0, w.size() - 3) + "eerste";
+  if (EindigtOp(w, "drie")) return w.substr(0, w.size() - 4) + "derde";
+  if (EindigtOp(w, "acht") || EindigtOp(w, "tig") || EindigtOp(w, "honderd") || EindigtOp(w, "duizend")) {
+    return w + "ste";
+  }
+  return w + "de";
+}
+
+// The value of a run of digits, when it has at most six of them.
+std::optional<std::uint32_t> Waarde(std::string_view cijfers) {
+  if (cijfers.empty() || cijfers.size() > 6) return std::nullopt;
+  std::uint32_t n = 0;
+  for (const char c : cijfers) n = n * 10 + static_cast<std::uint32_t>(c - '0');
+  return n;
+}
+
+// A king's number in Roman numerals, I to XXXIX, in its one correct form.
+std::optional<std::uint32_t> RomeinsGetal(std::string_view s) {
+  static constexpr std::array<std::string_view, 10> kEen = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  static constexpr std::array<std::string_view, 4> kTien = {"", "X", "XX", "XXX"};
+  for (std::uint32_t n = 1; n < 40; ++n) {
+    if (std::string(kTien[n / 10]) + std::string(kEen[n % 10]) == s) return n;
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// The text in pieces: runs of digits, runs of letters, runs of blanks, and
+// every other code point on its own.
+
+enum class Soort { Getal, Woord, Blanco, Teken };
+
+struct Stuk {
+  Soort soort;
+  std::string_view tekst;
+  char32_t teken;  // the code point of a Teken
+  std::size_t begin;
+};
+
+std::vector<Stuk> InStukken(std::string_view s) {
+  std::vector<Stuk> stukken;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const Teken t = LeesTeken(s, i);
+    Soort soort = Soort::Teken;
+    if (t.geldig && IsCijfer(t.c)) soort = Soort::Getal;
+    else if (t.geldig && IsLetter(t.c)) soort = Soort::Woord;
+    else if (t.geldig && IsBlanco(t.c)) soort = Soort::Blanco;
+    std::size_t j = i + t.lengte;
+    if (soort != Soort::Teken) {
+      while (j < s.size()) {
+        const Teken v = LeesTeken(s, j);
+        const bool zelfde = v.geldig && ((soort == Soort::Getal && IsCijfer(v.c)) ||
+                                         (soort == Soort::Woord && IsLetter(v.c)) ||
+                                         (soort == Soort::Blanco && IsBlanco(v.c)));
+        if (!zelfde) break;
+        j += v.lengte;
+      }
+    }
+    stukken.push_back({soort, s.substr(i, j - i), t.c, i});
+    i = j;
+  }
+  return stukken;
+}
+
+// The vulgar fractions, as the Dutch say them.
+std::optional<std::string_view> BreukTeken(char32_t c) {
+  switch (c) {
+    case 0xBD: return "een half";
+    case 0xBC: return "een kwart";
+    case 0xBE: return "drie kwart";
+    case 0x2153: return "een derde";
+    case 0x2154: return "twee derde";
+    case 0x215B: return "een achtste";
+    case 0x215C: return "drie achtste";
+    case 0x215D: return "vijf achtste";
+    case 0x215E: return "zeven achtste";
+    default: return std::nullopt;
+  }
+}
+
+// Abbreviations written out, matched at the start of a word and followed by
+// no letter or digit. A capital at the start stays a capital.
+struct Afkorting {
+  std::string_view kort;
+  std::string_view voluit;
+};
+constexpr std::array<Afkorting, 17> kAfkortingen = {{
+    {"bijv.", "bijvoorbeeld"},
+    {"bv.", "bijvoorbeeld"},
+    {"o.a.", "onder andere"},
+    {"a.u.b.", "alsjeblieft"},
+    {"d.w.z.", "dat wil zeggen"},
+    {"i.p.v.", "in plaats van"},
+    {"m.a.w.", "met andere woorden"},
+    {"z.s.m.", "zo snel mogelijk"},
+    {"t/m", "tot en met"},
+    {"enz.", "enzovoort"},
+    {"blz.", "bladzijde"},
+    {"ca.", "ongeveer"},
+    {"nr.", "nummer"},
+    {"incl.", "inclusief"},
+    {"excl.", "exclusief"},
+    {"dhr.", "meneer"},
+    {"mevr.", "mevrouw"},
+}};
+
+// Units after a number; Dutch says them in the singular ("5 kilometer").
+struct Eenheid {
+  std::string_view kort;
+  std::string_view voluit;
+};
+constexpr std::array<Eenheid, 12> kEenheidNamen = {{
+    {"km", "kilometer"},
+    {"m", "meter"},
+    {"dm", "decimeter"},
+    {"cm", "centimeter"},
+    {"mm", "millimeter"},
+    {"kg", "kilo"},
+    {"g", "gram"},
+    {"mg", "milligram"},
+    {"l", "liter"},
+    {"dl", "deciliter"},
+    {"cl", "centiliter"},
+    {"ml", "milliliter"},
+}};
+
+class Uitspraak {
+ public:
+  explicit Uitspraak(std::string_view tekst) : tekst_(tekst), s_(InStukken(tekst)) {}
+
+  std::string Maak() {
+    std::size_t i = 0;
+    while (i < s_.size()) i = Stap(i);
+    return std::move(uit_);
+  }
+
+ private:
+  // --- looking around --------------------------------------------------
+
+  bool Is(std::size_t i, Soort soort) const { return i < s_.size() && s_[i].soort == soort; }
+  bool IsTeken(std::size_t i, char32_t c) const { return Is(i, Soort::Teken) && s_[i].teken == c; }
+  bool IsBreukTeken(std::size_t i) const { return Is(i, Soort::Teken) && BreukTeken(s_[i].teken).has_value(); }
+
+  // The piece before `i`, passing over one run of blanks; npos when none.
+  std::size_t Vorige(std::size_t i) const {
+    if (i == 0) return npos;
+    --i;
+    if (s_[i].soort == Soort::Blanco) {
+      if (i == 0) return npos;
+      --i;
+    }
+    return i;
+  }
+  std::size_t Volgende(std::size_t i) const {
+    ++i;
+    if (Is(i, Soort::Blanco)) ++i;
+    return i < s_.size() ? i : npos;
+  }
+  // A piece that ends a number: its digits, a fraction sign, a closing bracket.
+  bool EindigtGetal(std::size_t i) const {
+    return i != npos && (Is(i, Soort::Getal) || IsBreukTeken(i) || IsTeken(i, ')'));
+  }
+  bool BegintGetal(std::size_t i) const {
+    return i != npos && (Is(i, Soort::Getal) || IsBreukTeken(i) || IsTeken(i, '(') || IsTeken(i, 0x20AC));
+  }
+
+  // --- writing ------------------------------------------------------------
+
+  // Words in place of a sign: blanks around them where the text had none.
+  void Zeg(std::string_view woorden) {
+    if (!uit_.empty() && uit_.back() != ' ' && uit_.back() != '(') uit_ += ' ';
+    uit_ += woorden;
+    spatieNodig_ = true;
+  }
+  void Kopieer(std::size_t i) {
+    if (spatieNodig_ && (s_[i].soort == Soort::Getal || s_[i].soort == Soort::Woord ||
+                         IsBreukTeken(i) || IsTeken(i, '('))) {
+      uit_ += ' ';
+    }
+    spatieNodig_ = false;
+    uit_ += s_[i].tekst;
+  }
+
+  // --- the rules ------------------------------------------------------------
+
+  // Handles the piece at `i` and perhaps some after it; returns the next.
+  std::size_t Stap(std::size_t i) {
+    const Stuk& st = s_[i];
+    switch (st.soort) {
+      case Soort::Getal:
+        if (auto n = Rangtelwoorden(i)) return *n;
+        if (auto n = Breuk(i)) return *n;
+        if (auto n = Kommagetal(i)) return *n;
+        break;
+      case Soort::Woord:
+        if (auto n = Afkortingen(i)) return *n;
+        if (auto n = Keer(i)) return *n;
+        if (auto n = EenheidNa(i)) return *n;
+        if (auto n = Koningsnummer(i)) return *n;
+        if (auto n = OfTussenWoorden(i)) return *n;
+        break;
+      case Soort::Blanco:
+        break;
+      case Soort::Teken:
+        if (auto n = TekenRegel(i)) return *n;
+        break;
+    }
+    Kopieer(i);
+    return i + 1;
+  }
+
+  // "1e", "3de", "8ste": the ordinal as a word.
+  std::optional<std::size_t> Rangtelwoorden(std::size_t i) {
+    if (!Is(i + 1, Soort::Woord)) return std::nullopt;
+    const std::string_view achter = s_[i + 1].tekst;
+    if (achter != "e" && achter != "de" && achter != "ste") return std::nullopt;
+    const auto n = Waarde(s_[i].tekst);
+    if (!n || *n == 0) return std::nullopt;
+    Zeg(quiz::Rangtelwoord(*n));
+    return i + 2;
+  }
+
+  // "3/8": "drie achtste"; "2 1/2": "2 en een half". Dates (1/2/2020) stay.
+  std::optional<std::size_t> Breuk(std::size_t i) {
+    if (!IsTeken(i + 1, '/') || !Is(i + 2, Soort::Getal)) return std::nullopt;
+    if ((i > 0 && IsTeken(i - 1, '/')) || IsTeken(i + 3, '/')) return std::nullopt;
+    const auto teller = Waarde(s_[i].tekst);
+    const auto noemer = Waarde(s_[i + 2].tekst);
+    if (!teller || !noemer || *noemer < 2) return std::nullopt;
+    if (i >= 2 && Is(i - 1, Soort::Blanco) && Is(i - 2, Soort::Getal) && !(i >= 3 && IsTeken(i - 3, '/'))) {
+      Zeg("en");
+    }
+    std::string w = *teller == 1 ? std::string("een") : std::string(s_[i].tekst);
+    w += ' ';
+    if (*noemer == 2) w += *teller == 1 ? "half" : "halve";
+    else if (*noemer == 4) w += "kwart";
+    else w += quiz::Rangtelwoord(*noemer);
+    Zeg(w);
+    return i + 3;
+  }
+
+  // "2,5": "2 komma 5"; "0,05": "0 komma 0 5"; "12,50 euro": "12 euro 50".
+  // A list of numbers ("1,2,3") stays as it is.
+  std::optional<std::size_t> Kommagetal(std::size_t i) {
+    if (!IsTeken(i + 1, ',') || !Is(i + 2, Soort::Getal)) return std::nullopt;
+    if ((i >= 1 && IsTeken(i - 1, ',')) || (IsTeken(i + 3, ',') && Is(i + 4, Soort::Getal))) return std::nullopt;
+    const std::string_view heel = s_[i].tekst;
+    const std::string_view deel = s_[i + 2].tekst;
+    if (Is(i + 3, Soort::Blanco) && Is(i + 4, Soort::Woord) && KleineLetters(s_[i + 4].tekst) == "euro" &&
+        deel.size() <= 2) {
+      Bedrag(heel, deel);
+      return i + 5;
+    }
+    Kopieer(i);
+    Zeg("komma");
+    if (deel.size() <= 3 && deel.front() != '0') {
+      Zeg(deel);
+    } else {
+      // Digit by digit, as a teacher reads 0,05 or 3,14159.
+      for (const char c : deel) Zeg(std::string_view(&c, 1));
+    }
+    return i + 3;
+  }
+
+  // An amount in euros and cents, as it is said.
+  void Bedrag(std::string_view euros, std::string_view centen) {
+    std::string c(centen);
+    if (c.size() == 1) c += '0';  // "€ 2,5" is 2 euro 50
+    while (c.size() > 1 && c.front() == '0') c.erase(0, 1);
+    const bool geenEuros = euros.find_first_not_of("0.") == std::string_view::npos;
+    if (c.empty() || c == "0") {
+      Zeg(std::string(euros) + " euro");
+    } else if (geenEuros) {
+      Zeg(c + " cent");
+    } else {
+      Zeg(std::string(euros) + " euro " + c);
+    }
+  }
+
+  std::optional<std::size_t> Afkortingen(std::size_t i) {
+    if (i > 0 && Is(i - 1, Soort::Getal)) return std::nullopt;
+    const std::string_view rest = tekst_.substr(s_[i].begin);
+    for (const auto& a : kAfkortingen) {
+      if (rest.size() < a.kort.size()) continue;
+      std::string begin(rest.substr(0, a.kort.size()));
+      const bool hoofdletter = begin[0] >= 'A' && begin[0] <= 'Z';
+      if (hoofdletter) begin[0] = static_cast<char>(begin[0] - 'A' + 'a');
+      if (begin != a.kort) continue;
+      const std::size_t eind = s_[i].begin + a.kort.size();
+      if (eind < tekst_.size()) {
+        const Teken na = LeesTeken(tekst_, eind);
+        if (na.geldig && (IsLetter(na.c) || IsCijfer(na.c))) continue;
+      }
+      std::string voluit(a.voluit);
+      if (hoofdletter) voluit[0] = static_cast<char>(voluit[0] - 'a' + 'A');
+      Zeg(voluit);
+      std::size_t j = i;
+      while (j < s_.size() && s_[j].begin < eind) ++j;
+      return j;
+    }
+    return std::nullopt;
+  }
+
+  // "2 x 3", "2x3", "3x per week": "keer". A capital X only between numbers.
+  std::optional<std::size_t> Keer(std::size_t i) {
+    const std::string_view w = s_[i].tekst;
+    if (w != "x" && w != "X") return std::nullopt;
+    if (!EindigtGetal(Vorige(i))) return std::nullopt;
+    if (w == "X" && !BegintGetal(Volgende(i))) return std::nullopt;
+    Zeg("keer");
+    return i + 1;
+  }
+
+  // "5 km": "5 kilometer"; "10 m²": "10 vierkante meter"; "50 km/u":
+  // "50 kilometer per uur".
+  std::optional<std::size_t> EenheidNa(std::size_t i) {
+    if (!EindigtGetal(Vorige(i))) return std::nullopt;
+    for (const auto& e : kEenheidNamen) {
+      if (s_[i].tekst != e.kort) continue;
+      if (IsTeken(i + 1, 0xB2) || IsTeken(i + 1, 0xB3)) {
+        Zeg(std::string(IsTeken(i + 1, 0xB2) ? "vierkante " : "kubieke ") + std::string(e.voluit));
+        return i + 2;
+      }
+      if (IsTeken(i + 1, '/') && Is(i + 2, Soort::Woord) && (s_[i + 2].tekst == "u" || s_[i + 2].tekst == "h")) {
+        Zeg(std::string(e.voluit) + " per uur");
+        return i + 3;
+      }
+      Zeg(e.voluit);
+      return i + 1;
+    }
+    return std::nullopt;
+  }
+
+  // "Willem III": "Willem de derde", only right after a name (a capital
+  // followed by small letters), so that "ik" or a lone "I" stays as it is.
+  std::optional<std::size_t> Koningsnummer(std::size_t i) {
+    const auto n = RomeinsGetal(s_[i].tekst);
+    if (!n || i < 2 || !Is(i - 1, Soort::Blanco) || s_[i - 1].tekst != " " || !Is(i - 2, Soort::Woord)) {
+      return std::nullopt;
+    }
+    const std::string_view naam = s_[i - 2].tekst;
+    if (naam.size() < 2 || !(naam[0] >= 'A' && naam[0] <= 'Z') || !(naam[1] >= 'a' && naam[1] <= 'z')) {
+      return std::nullopt;
+    }
+    Zeg("de " + quiz::Rangtelwoord(*n));
+    return i + 1;
+  }
+
+  // "en/of": "en of".
+  std::optional<std::size_t> OfTussenWoorden(std::size_t i) {
+    if (!IsTeken(i + 1, '/') || !Is(i + 2, Soort::Woord)) return std::nullopt;
+    Kopieer(i);
+    Zeg("of");
+    return i + 2;
+  }
+
+  std::optional<std::size_t> TekenRegel(std::size_t i) {
+    const char32_t c = s_[i].teken;
+    const bool getalVoor = EindigtGetal(Vorige(i));
+    const bool getalNa = BegintGetal(Volgende(i));
+    if (auto breuk = BreukTeken(c)) {
+      if (i > 0 && Is(i - 1, Soort::Getal)) Zeg("en");  // "2½"
+      Zeg(*breuk);
+      return i + 1;
+    }
+    switch (c) {
+      case 0xD7:  // ×
+        Zeg("keer");
+        return i + 1;
+      case 0xF7:  // ÷
+        Zeg("gedeeld door");
+        return i + 1;
+      case ':':
+        if (!getalVoor || !getalNa) return std::nullopt;
+        if (IsTijd(i)) return std::nullopt;
+        Zeg("gedeeld door");
+        return i + 1;
+      case '-':
+      case 0x2013:  // en dash
+      case 0x2212:  // minus sign
+        return Min(i, getalVoor, getalNa);
+      case '+':
+        Zeg("plus");
+        return i + 1;
+      case '=':
+        Zeg("is");
+        return i + 1;
+      case '%':
+        Zeg("procent");
+        return i + 1;
+      case 0xB0:  // °
+        if (Is(i + 1, Soort::Woord) && s_[i + 1].tekst == "C") {
+          Zeg("graden Celsius");
+          return i + 2;
+        }
+        Zeg("graden");
+        return i + 1;
+      case '&':
+        Zeg("en");
+        return i + 1;
+      case 0x20AC:  // €
+        return Euro(i);
+      case 0x2026:  // …
+        Zeg("puntje puntje puntje");
+        return i + 1;
+      case '.':
+      case '_': {
+        std::size_t j = i;
+        while (IsTeken(j, c)) ++j;
+        if (j - i < (c == '.' ? 3u : 2u)) return std::nullopt;
+        Zeg("puntje puntje puntje");
+        return j;
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // "10:30" is a time and espeak reads it well; "14 : 2" and "270:9" are sums.
+  bool IsTijd(std::size_t i) const {
+    if (i == 0 || !Is(i - 1, Soort::Getal) || !Is(i + 1, Soort::Getal)) return false;
+    const std::string_view uren = s_[i - 1].tekst;
+    const std::string_view minuten = s_[i + 1].tekst;
+    if (uren.size() > 2 || minuten.size() != 2) return false;
+    return *Waarde(uren) <= 24 && *Waarde(minuten) < 60;
+  }
+
+  // A minus between numbers, spaced or a real minus sign: "min". Unspaced
+  // between two whole numbers it is a range when the first is the smaller
+  // ("groep 3-4": "3 tot 4"). Before a number that nothing precedes: "-5" is
+  // "min 5".
+  std::optional<std::size_t> Min(std::size_t i, bool getalVoor, bool getalNa) {
+    const bool spaties = (i > 0 && Is(i - 1, Soort::Blanco)) || Is(i + 1, Soort::Blanco);
+    if (getalVoor && getalNa) {
+      if (!spaties && s_[i].teken != 0x2212 && i > 0 && Is(i - 1, Soort::Getal) && Is(i + 1, Soort::Getal) &&
+          !IsTeken(i + 2, '/')) {
+        const auto links = Waarde(s_[i - 1].tekst);
+        const auto rechts = Waarde(s_[i + 1].tekst);
+        if (links && rechts && *links < *rechts) {
+          Zeg("tot");
+          return i + 1;
+        }
+      }
+      Zeg("min");
+      return i + 1;
+    }
+    if (!getalVoor && Is(i + 1, Soort::Getal) && (i == 0 || Is(i - 1, Soort::Blanco) || IsTeken(i - 1, '('))) {
+      Zeg("min");
+      return i + 1;
+    }
+    return std::nullopt;
+  }
+
+  // "€ 12,90": "12 euro 90"; "€ 0,50": "50 cent"; "€ 12,-": "12 euro".
+  std::size_t Euro(std::size_t i) {
+    std::size_t j = i + 1;
+    if (Is(j, Soort::Blanco)) ++j;
+    if (!Is(j, Soort::Getal)) {
+      Zeg("euro");
+      return i + 1;
+    }
+    std::size_t eind = j + 1;
+    while (IsTeken(eind, '.') && Is(eind + 1, Soort::Getal) && s_[eind + 1].tekst.size() == 3) eind += 2;
+    const std::string_view euros = tekst_.substr(s_[j].begin, s_[eind - 1].begin + s_[eind - 1].tekst.size() - s_[j].begin);
+    std::string_view centen;
+    if (IsTeken(eind, ',')) {
+      if (Is(eind + 1, Soort::Getal) && s_[eind + 1].tekst.size() <= 2) {
+        centen = s_[eind + 1].tekst;
+        eind += 2;
+      } else if (IsTeken(eind + 1, '-') || IsTeken(eind + 1, 0x2013)) {
+        eind += 2;
+      }
+    }
+    Bedrag(euros, centen);
+    return eind;
+  }
+
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  std::string_view tekst_;
+  std::vector<Stuk> s_;
+  std::string uit_;
+  bool spatieNodig_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// Spelling.
+
+// Accented letters: the plain letter and the name of its sign.
+struct Accent {
+  char32_t c;
+  std::string_view letter;
+  std::string_view teken;
+};
+constexpr std::array<Accent, 24> kAccenten = {{
+    {0xE0, "a", "accent grave"},       {0xE1, "a", "accent aigu"},  {0xE2, "a", "accent circonflexe"},
+    {0xE4, "a", "trema"},              {0xE8, "e", "accent grave"}, {0xE9, "e", "accent aigu"},
+    {0xEA, "e", "accent circonflexe"}, {0xEB, "e", "trema"},        {0xEC, "i", "accent grave"},
+    {0xED, "i", "accent aigu"},        {0xEE, "i", "accent circonflexe"}, {0xEF, "i", "trema"},
+    {0xF2, "o", "accent grave"},       {0xF3, "o", "accent aigu"},  {0xF4, "o", "accent circonflexe"},
+    {0xF6, "o", "trema"},              {0xF9, "u", "accent grave"}, {0xFA, "u", "accent aigu"},
+    {0xFB, "u", "accent circonflexe"}, {0xFC, "u", "trema"},        {0xE7, "c", "cedille"},
+    {0xF1, "n", "tilde"},              {0xE5, "a", "rondje"},       {0xF8, "o", "streep"},
+}};
+
+char32_t Klein(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  return c;
+}
+
+// The name of one character when spelling, or nothing for a character that
+// is passed over.
+std::optional<std::string> Letternaam(char32_t c, std::string_view bytes) {
+  c = Klein(c);
+  if (c == 'y') return "ypsilon";  // espeak says "ei" for a lone y
+  if ((c >= 'a' && c <= 'z') || IsCijfer(c)) return std::string(1, static_cast<char>(c));
+  for (const auto& a : kAccenten) {
+    if (a.c == c) return std::string(a.letter) + " " + std::string(a.teken);
+  }
+  switch (c) {
+    case '-': return "streepje";
+    case '/': return "schuine streep";
+    case '\'':
+    case 0x2019: return "apostrof";
+    case '.': return "punt";
+    case ',': return "komma";
+    case '?': return "vraagteken";
+    case '!': return "uitroepteken";
+    case ':': return "dubbele punt";
+    default: break;
+  }
+  if (IsLetter(c)) return std::string(bytes);
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool IsSpelRegel(std::string_view regel) {
@@ -19,8 +649,59 @@ bool IsSpelRegel(std::string_view regel) {
   return KleineLetters(ZonderBlanco(regel.substr(1))) == "voorlezen: spellen";
 }
 
-std::string Uitspreekbaar(std::string_view tekst) { return std::string(tekst); }
+std::string Uitspreekbaar(std::string_view tekst) { return Uitspraak(tekst).Maak(); }
 
-std::string Spel(std::string_view tekst) { return std::string(tekst); }
+std::string Spel(std::string_view tekst) {
+  std::vector<std::string> namen;
+  bool spatie = false;
+  std::size_t i = 0;
+  while (i < tekst.size()) {
+    const Teken t = LeesTeken(tekst, i);
+    if (!t.geldig) {
+      i += t.lengte;
+      continue;
+    }
+    const char32_t c = Klein(t.c);
+    // "ij" is one letter of the Dutch alphabet; "ei" is its short twin.
+    // Every other pair is spelled letter by letter, which is how it is told
+    // apart ("au" and "ou" sound alike, their letters do not).
+    if ((c == 'i' || c == 'e') && i + 1 < tekst.size()) {
+      const char32_t volgend = Klein(LeesTeken(tekst, i + 1).c);
+      if (c == 'i' && volgend == 'j') {
+        namen.emplace_back("lange ij");
+        spatie = false;
+        i += 2;
+        continue;
+      }
+      if (c == 'e' && volgend == 'i') {
+        namen.emplace_back("korte ei");
+        spatie = false;
+        i += 2;
+        continue;
+      }
+    }
+    if (t.geldig && IsBlanco(t.c)) {
+      // One "spatie" for a run of blanks, none at either end.
+      if (!namen.empty() && !spatie) {
+        namen.emplace_back("spatie");
+        spatie = true;
+      }
+      i += t.lengte;
+      continue;
+    }
+    if (auto naam = Letternaam(t.c, tekst.substr(i, t.lengte))) {
+      namen.push_back(std::move(*naam));
+      spatie = false;
+    }
+    i += t.lengte;
+  }
+  if (spatie) namen.pop_back();
+  std::string uit;
+  for (const auto& naam : namen) {
+    if (!uit.empty()) uit += ", ";
+    uit += naam;
+  }
+  return uit;
+}
 
 }  // namespace quiz

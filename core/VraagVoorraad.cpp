@@ -2,6 +2,7 @@
 
 #include "core/Algemeen.h"
 #include "core/Bestanden.h"
+#include "core/Uitspraak.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,7 @@ namespace quiz {
 void VraagVoorraad::Leeg() {
   inhoud_.clear();
   inhoud_.shrink_to_fit();
+  spellen_ = false;
   GoedeAntwoorden.clear();
   FouteAntwoorden1.clear();
   FouteAntwoorden2.clear();
@@ -40,7 +42,10 @@ void VraagVoorraad::Vul(std::string inhoud, char scheidingsteken,
   std::size_t nummer = 0;
   VoorElkeRegel(inhoud_, EindeVraagBestand, [&](std::string_view regel) {
     ++nummer;
-    if (!regel.empty() && regel.front() == '*') return;
+    if (!regel.empty() && regel.front() == '*') {
+      if (IsSpelRegel(regel)) spellen_ = true;
+      return;
+    }
     SplitsTekst(regel, scheidingsteken, velden);
     if (velden.size() != 4) {
       if (overgeslagen) overgeslagen->push_back({nummer, velden.size()});

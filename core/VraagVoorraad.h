@@ -26,6 +26,10 @@ class VraagVoorraad {
   // Number of entries.
   std::size_t Aantal() const { return Vragen.size(); }
 
+  // True when the file the store was filled from holds the comment line
+  // that asks for its answers to be spelled when read aloud (SpelRegel).
+  bool Spellen() const { return spellen_; }
+
   std::string_view Vraag(std::size_t i) const { return Tekst(Vragen[i]); }
   std::string_view GoedAntwoord(std::size_t i) const { return Tekst(GoedeAntwoorden[i]); }
   std::string_view FoutAntwoord1(std::size_t i) const { return Tekst(FouteAntwoorden1[i]); }
@@ -59,6 +63,7 @@ class VraagVoorraad {
   Stuk Bewaar(std::string_view tekst);
 
   std::string inhoud_;
+  bool spellen_ = false;
   std::vector<Stuk> Vragen;
   std::vector<Stuk> GoedeAntwoorden;
   std::vector<Stuk> FouteAntwoorden1;

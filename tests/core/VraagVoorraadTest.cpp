@@ -65,6 +65,23 @@ TEST(VraagVoorraadVul, ListsPassedOverLinesWithTheirFieldCounts) {
   EXPECT_EQ(overgeslagen[2].Velden, 5u);
 }
 
+// The comment line that asks for spelled answers is noticed wherever it
+// stands, stays out of the entries, and is forgotten with the file.
+TEST(VraagVoorraadVul, NoticesTheSpellLine) {
+  VraagVoorraad v;
+  v.Vul("\xEF\xBB\xBF* Onderwerp: ei of ij\r\na;b;c;d\r\n*  voorlezen: SPELLEN\r\ne;f;g;h\r\n");
+  EXPECT_TRUE(v.Spellen());
+  EXPECT_EQ(v.Aantal(), 2u);
+  v.Vul("a;b;c;d\r\n* Voorlezen: niet spellen\r\n");
+  EXPECT_FALSE(v.Spellen());
+  v.Vul("* Voorlezen: spellen\r\n");
+  v.Leeg();
+  EXPECT_FALSE(v.Spellen());
+  // A line that is no comment does not count, even when its text matches.
+  v.Vul(" * Voorlezen: spellen\r\n");
+  EXPECT_FALSE(v.Spellen());
+}
+
 TEST(VraagVoorraadVul, ReplacesWhatTheStoreHeld) {
   VraagVoorraad v;
   v.Vul("a;b;c;d\r\ne;f;g;h");
