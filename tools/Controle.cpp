@@ -188,8 +188,8 @@ std::optional<Bevinding> BeoordeelBestandsoort(std::string_view inhoud) {
 
 // ---- Text pasted from elsewhere and spreadsheet exports ----------------------
 
-// The length of a number or letter that numbers a part ("1. ", "a) ", "A: ",
-// "(b) "), counted from the part's start; 0 when there is none.
+// The length of a number or letter that numbers a part ("1. ", "2) ", "a) ",
+// "A: ", "(b) "), counted from the part's start; 0 when there is none.
 std::size_t NummerLengte(std::string_view deel) {
   std::size_t i = 0;
   while (i < deel.size() && IsSpatie(deel[i])) ++i;
@@ -197,13 +197,16 @@ std::size_t NummerLengte(std::string_view deel) {
   if (haakje) ++i;
   const std::size_t cijfers = i;
   while (i < deel.size() && i - cijfers < 3 && deel[i] >= '0' && deel[i] <= '9') ++i;
-  if (i == cijfers) {
+  // A letter takes ")" or ":" only: "A. Einstein" and "d. w. z." are no numbering.
+  const bool letter = i == cijfers;
+  if (letter) {
     const char c = i < deel.size() ? deel[i] : '\0';
     if (!((c >= 'a' && c <= 'd') || (c >= 'A' && c <= 'D'))) return 0;
     ++i;
   }
   if (i >= deel.size()) return 0;
-  if (haakje ? deel[i] != ')' : std::string_view(".):").find(deel[i]) == std::string_view::npos) return 0;
+  const std::string_view tekens = haakje ? ")" : letter ? "):" : ".):";
+  if (tekens.find(deel[i]) == std::string_view::npos) return 0;
   ++i;
   if (i >= deel.size() || !IsSpatie(deel[i])) return 0;
   while (i < deel.size() && IsSpatie(deel[i])) ++i;
