@@ -2,6 +2,7 @@
 
 #include "core/Algemeen.h"
 #include "core/Bestanden.h"
+#include "core/Bestandsoort.h"
 
 namespace quiz {
 
@@ -30,6 +31,7 @@ Menu LeesMenuBestand(const std::string& pad) {
   if (!BestandBestaat(pad)) return {};
   std::string inhoud;
   LeesBestand(pad, inhoud);
+  if (!IsTekstBestand(inhoud)) return {};
   return LeesMenu(inhoud);
 }
 

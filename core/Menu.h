@@ -32,7 +32,8 @@ struct Menu {
 // category, two or more a subject (name; question file; the rest passed over).
 Menu LeesMenu(std::string_view inhoud);
 
-// The menu from the file `pad`: empty when no such file exists. Throws
+// The menu from the file `pad`: empty when no such file exists or when it is
+// plainly no text file (BepaalBestandsoort). Throws
 // BestandsFout when it exists but cannot be read.
 Menu LeesMenuBestand(const std::string& pad);
 

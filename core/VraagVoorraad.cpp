@@ -3,6 +3,7 @@
 #include "core/Algemeen.h"
 #include "core/Bestanden.h"
 #include "core/Uitspraak.h"
+#include "core/Bestandsoort.h"
 
 #include <algorithm>
 #include <limits>
@@ -94,10 +95,12 @@ void LeesVragenBestand(const std::string& pad, VraagVoorraad& voorraad, char sch
     // never counts.
     const std::size_t eind = inhoud.find_last_of("\r\n");
     inhoud.resize(eind == std::string::npos ? 0 : eind + 1);
-    voorraad.Vul(std::move(inhoud), scheidingsteken, overgeslagen);
+    if (IsTekstBestand(inhoud)) voorraad.Vul(std::move(inhoud), scheidingsteken, overgeslagen);
     throw;
   }
-  voorraad.Vul(std::move(inhoud), scheidingsteken, overgeslagen);
+  // A Word document, a PDF or UTF-16 renamed ".txt" holds no questions: its
+  // bytes would show as junk.
+  if (IsTekstBestand(inhoud)) voorraad.Vul(std::move(inhoud), scheidingsteken, overgeslagen);
 }
 
 }  // namespace quiz

@@ -71,7 +71,8 @@ class VraagVoorraad {
 };
 
 // Fills `voorraad` from the question file `pad` (LeesVragen). The store is
-// emptied first and stays empty when no such file exists. Throws BestandsFout
+// emptied first and stays empty when no such file exists or when it is plainly
+// no text file (BepaalBestandsoort: a Word document, a PDF, UTF-16 ...). Throws BestandsFout
 // when the file cannot be opened or read; the store then keeps the entries of
 // the whole lines read before the failure.
 void LeesVragenBestand(const std::string& pad, VraagVoorraad& voorraad, char scheidingsteken = ';',

@@ -1,6 +1,7 @@
 #include "tools/Controle.h"
 
 #include "core/Algemeen.h"
+#include "core/Bestandsoort.h"
 #include "core/Kwis.h"
 #include "core/Menu.h"
 #include "core/Tekst.h"
@@ -150,6 +151,171 @@ std::string Opsomming(const std::vector<std::size_t>& delen, std::string_view wo
   return s;
 }
 
+
+// ---- Files that are no text ----------------------------------------------------
+
+// The finding for a file that is plainly not a text file, or nothing.
+std::optional<Bevinding> BeoordeelBestandsoort(std::string_view inhoud) {
+  const Bestandsoort soort = BepaalBestandsoort(inhoud);
+  if (soort == Bestandsoort::Tekst) return std::nullopt;
+  if (soort == Bestandsoort::Utf16) {
+    return Bevinding{0, Ernst::Fout, code::Utf16,
+                     "Dit bestand is opgeslagen als 'Unicode' (UTF-16); dat kan het programma niet lezen. "
+                     "Sla het op als UTF-8 of als ANSI.",
+                     {}};
+  }
+  const char* wat = "";
+  switch (soort) {
+    case Bestandsoort::Rtf: wat = "een RTF-bestand (opgemaakte tekst uit WordPad of Word)"; break;
+    case Bestandsoort::Word: wat = "een Word-document (.doc)"; break;
+    case Bestandsoort::WordDocx: wat = "een Word-document (.docx)"; break;
+    case Bestandsoort::Spreadsheet: wat = "een Excel-werkmap (.xlsx)"; break;
+    case Bestandsoort::OpenDocument: wat = "een LibreOffice-document (.odt of .ods)"; break;
+    case Bestandsoort::Zip: wat = "een zip-bestand"; break;
+    case Bestandsoort::Pdf: wat = "een PDF-bestand"; break;
+    default: wat = "iets anders, bijvoorbeeld een plaatje of een programma"; break;
+  }
+  std::string tekst = std::string("Dit is geen platte tekst maar ") + wat +
+                      ", met een naam die op .txt eindigt. Het programma leest er niets uit. ";
+  tekst += soort == Bestandsoort::Binair || soort == Bestandsoort::Zip
+               ? "Kies het goede bestand, of maak het opnieuw in een teksteditor en sla het op als Platte tekst."
+           : soort == Bestandsoort::Pdf
+               ? "Kopieer de tekst naar een teksteditor en sla het op als Platte tekst."
+               : "Open het in het programma waarmee het gemaakt is en kies Opslaan als, met als type Platte "
+                 "tekst (.txt).";
+  return Bevinding{0, Ernst::Fout, code::GeenTekst, std::move(tekst), {}};
+}
+
+// ---- Text pasted from elsewhere and spreadsheet exports ----------------------
+
+// The length of a number or letter that numbers a part ("1. ", "2) ", "a) ",
+// "A: ", "(b) "), counted from the part's start; 0 when there is none.
+std::size_t NummerLengte(std::string_view deel) {
+  std::size_t i = 0;
+  while (i < deel.size() && IsSpatie(deel[i])) ++i;
+  const bool haakje = i < deel.size() && deel[i] == '(';
+  if (haakje) ++i;
+  const std::size_t cijfers = i;
+  while (i < deel.size() && i - cijfers < 3 && deel[i] >= '0' && deel[i] <= '9') ++i;
+  // A letter takes ")" or ":" only: "A. Einstein" and "d. w. z." are no numbering.
+  const bool letter = i == cijfers;
+  if (letter) {
+    const char c = i < deel.size() ? deel[i] : '\0';
+    if (!((c >= 'a' && c <= 'd') || (c >= 'A' && c <= 'D'))) return 0;
+    ++i;
+  }
+  if (i >= deel.size()) return 0;
+  const std::string_view tekens = haakje ? ")" : letter ? "):" : ".):";
+  if (tekens.find(deel[i]) == std::string_view::npos) return 0;
+  ++i;
+  if (i >= deel.size() || !IsSpatie(deel[i])) return 0;
+  while (i < deel.size() && IsSpatie(deel[i])) ++i;
+  if (i >= deel.size()) return 0;
+  return i;
+}
+
+// Numbering as the teacher typed it, without the blanks after it.
+std::string Nummer(std::string_view deel) {
+  return '"' + std::string(ZonderSpatiesAanRand(deel.substr(0, NummerLengte(deel)))) + '"';
+}
+
+// A part written as a spreadsheet writes a cell: in double quotes.
+bool IsAangehaaldeCel(std::string_view deel) {
+  deel = ZonderSpatiesAanRand(deel);
+  return deel.size() >= 2 && deel.front() == '"' && deel.back() == '"';
+}
+
+// The cells of a line as a spreadsheet wrote them: a ";" between double
+// quotes belongs to the cell, and "" inside them is one quote.
+std::vector<std::string_view> SplitsCellen(std::string_view regel) {
+  std::vector<std::string_view> cellen;
+  std::size_t begin = 0;
+  bool binnen = false;
+  for (std::size_t i = 0; i < regel.size(); ++i) {
+    if (regel[i] == '"') binnen = !binnen;
+    if (regel[i] == ';' && !binnen) {
+      cellen.push_back(regel.substr(begin, i - begin));
+      begin = i + 1;
+    }
+  }
+  if (begin < regel.size()) cellen.push_back(regel.substr(begin));
+  return cellen;
+}
+
+// The words a spreadsheet's header row puts above the columns.
+bool IsKopWoord(std::string_view deel) {
+  std::string w = Gelijkvorm(deel);
+  std::erase_if(w, [](char c) { return (c >= '0' && c <= '9') || std::string_view("\"'.:()-_").find(c) != std::string_view::npos; });
+  for (const char* k : {"vraag", "vragen", "goed", "goedantwoord", "goedeantwoord", "juist", "juistantwoord",
+                        "juisteantwoord", "antwoord", "antwoorden", "fout", "foutantwoord", "fouteantwoord",
+                        "onjuist", "onjuistantwoord", "onjuisteantwoord", "afleider", "question", "answer",
+                        "correct", "wrong", "right", "incorrect"}) {
+    if (w == k) return true;
+  }
+  return false;
+}
+
+bool IsKopregel(const std::vector<std::string_view>& delen) {
+  std::size_t woorden = 0;
+  for (const std::string_view d : delen) {
+    if (AlleenSpaties(d)) continue;
+    if (!IsKopWoord(d)) return false;
+    ++woorden;
+  }
+  return woorden >= 2;
+}
+
+bool IsVervolgByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of the valid UTF-8 sequence of more than one byte at `i`, or 0.
+std::size_t Utf8Reeks(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if (!IsVervolgByte(static_cast<unsigned char>(s[i + k]))) return 0;
+  }
+  return IsUtf8(s.substr(i, n)) ? n : 0;
+}
+
+// What a part was meant to say when its letters are garbled, or nothing:
+//  - UTF-8 and Windows-1252 mixed in one part: the window reads all of it
+//    as Windows-1252 and shows "GenÃ¨ve";
+//  - text that was garbled that way before it was pasted: valid UTF-8 that
+//    reads well once written back in Windows-1252.
+struct Verminkt {
+  const char* code;
+  std::string bedoeld;  // UTF-8
+};
+std::optional<Verminkt> BeoordeelLetters(std::string_view deel) {
+  bool ascii = true;
+  for (const char c : deel) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return std::nullopt;
+  if (!IsUtf8(deel)) {
+    std::string bedoeld;
+    bool gemengd = false;
+    for (std::size_t i = 0; i < deel.size();) {
+      if (const std::size_t n = Utf8Reeks(deel, i)) {
+        bedoeld.append(deel.substr(i, n));
+        gemengd = true;
+        i += n;
+      } else {
+        bedoeld += NaarUtf8(deel.substr(i, 1));
+        ++i;
+      }
+    }
+    if (gemengd) return Verminkt{code::GemengdeTekenset, std::move(bedoeld)};
+    return std::nullopt;
+  }
+  const std::optional<std::string> terug = NaarCp1252(deel);
+  if (terug && *terug != deel && IsUtf8(*terug)) {
+    for (const char c : *terug) {
+      if (static_cast<unsigned char>(c) >= 0x80) return Verminkt{code::VerminkteLetters, *terug};
+    }
+  }
+  return std::nullopt;
+}
+
 // ---- Question files -----------------------------------------------------------
 
 constexpr std::string_view Vorm = " Een vraagregel is: goed antwoord;fout antwoord;fout antwoord;vraag";
@@ -162,6 +328,20 @@ void BeoordeelAantalDelen(std::string_view regel, const std::vector<std::string_
   b.code = code::AantalDelen;
   b.tekst = "Deze regel heeft " + Aantal(n, "deel", "delen") +
             ", er zijn er 4 nodig; het programma slaat hem over.";
+  if (std::all_of(delen.begin(), delen.end(), AlleenSpaties)) {
+    b.ernst = Ernst::Info;
+    b.code = code::LegeRij;
+    b.tekst = "Deze regel bevat alleen puntkomma's (een lege rij uit een spreadsheet); het programma slaat hem "
+              "over, net als een lege regel. Dat geeft niet; u kunt hem weghalen.";
+    return;
+  }
+  if (n == 1 && std::count(regel.begin(), regel.end(), '\t') >= 3) {
+    b.code = code::Tabs;
+    b.tekst += " Tussen de delen staan tabs in plaats van ;. Zo slaat een spreadsheet een tabel op als "
+               "tekst. Kies in de spreadsheet Opslaan als \"CSV (puntkomma als scheidingsteken)\", of vervang in "
+               "de teksteditor elke tab door een ;.";
+    return;
+  }
   if (n == 1 && std::count(regel.begin(), regel.end(), ',') >= 3) {
     b.code = code::KommaInPlaatsVanPuntkomma;
     b.tekst += " Er staan komma's waar puntkomma's horen: zet een ; tussen de vier delen.";
@@ -173,11 +353,34 @@ void BeoordeelAantalDelen(std::string_view regel, const std::vector<std::string_
       return;
     }
     b.code = code::PuntkommaInVraag;
+    // A spreadsheet puts a cell with a ";" in quotes; the program knows no
+    // quotes and splits there all the same.
+    const std::vector<std::string_view> cellen = SplitsCellen(regel);
+    if (cellen.size() == 4) {
+      for (std::size_t i = 0; i < 4; ++i) {
+        if (cellen[i].find(';') == std::string_view::npos) continue;
+        b.tekst += std::string(" In ") + DeelNamen[i] + " staat een ; tussen aanhalingstekens (" +
+                   Aangehaald(cellen[i]) +
+                   "), zoals een spreadsheet dat opslaat. Een deel kan geen ; bevatten; maak er een komma van en "
+                   "haal de aanhalingstekens weg.";
+        return;
+      }
+    }
+    // Where a ";" was typed in a sentence, a blank follows it: the part after
+    // it continues the one before.
+    std::size_t vervolg = 0;
+    for (std::size_t i = 1; i < n && vervolg == 0; ++i) {
+      if (!delen[i].empty() && IsSpatie(delen[i].front())) vervolg = i;
+    }
     const bool vierdeIsVraag = IsVraag(delen[3]);
-    if (vierdeIsVraag && n == 5) {
+    if (vervolg >= 1 && vervolg <= 3 && n == 5) {
+      b.tekst += std::string(" Waarschijnlijk staat er een ; in ") + DeelNamen[vervolg - 1] + ": " +
+                 Aangehaald(std::string(delen[vervolg - 1]) + ";" + std::string(delen[vervolg])) +
+                 " hoort één deel te zijn. Een deel kan geen ; bevatten; maak er bijvoorbeeld een komma van.";
+    } else if (vierdeIsVraag && n == 5 && vervolg == 0) {
       b.tekst += " Na de vraag staat nog een deel (" + Aangehaald(delen[4]) +
                  "); haal dat weg of zet het in de vraag zonder ;.";
-    } else if (IsVraag(delen.back()) || !vierdeIsVraag) {
+    } else if (vervolg >= 4 || (vervolg == 0 && (IsVraag(delen.back()) || !vierdeIsVraag))) {
       b.tekst += " Waarschijnlijk staat er een ; in de vraag: de delen 4 tot en met " + std::to_string(n) +
                  " (vanaf " + Aangehaald(delen[3]) +
                  ") horen samen de vraag te zijn. Een deel kan geen ; bevatten; maak er bijvoorbeeld een "
@@ -252,6 +455,64 @@ void BeoordeelVraag(const std::vector<std::string_view>& d, const TekstMaat* maa
       break;
     }
   }
+  // Text pasted from a worksheet or a web page keeps its numbering.
+  if (NummerLengte(d[3]) > 0) {
+    melding(code::Nummering, "Voor de vraag staat een nummer of letter (" + Nummer(d[3]) +
+                                 "); de quiz kiest de vragen in een andere volgorde, dus dat nummer klopt dan niet. "
+                                 "Haal het weg.");
+  }
+  std::vector<std::size_t> genummerd;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (NummerLengte(d[i]) > 0) genummerd.push_back(i);
+  }
+  if (genummerd == std::vector<std::size_t>{0}) {
+    melding(code::NummerVerraadt, "Alleen het goede antwoord heeft een nummer of letter ervoor (" + Nummer(d[0]) +
+                                      "); daaraan herkent de leerling het goede antwoord. Haal het weg.");
+  } else if (genummerd == std::vector<std::size_t>{1, 2}) {
+    melding(code::NummerVerraadt, "Alleen de foute antwoorden hebben een nummer of letter ervoor (" + Nummer(d[1]) +
+                                      ", " + Nummer(d[2]) +
+                                      "); daaraan herkent de leerling het goede antwoord. Haal ze weg.");
+  } else if (!genummerd.empty()) {
+    melding(code::Nummering, "Voor " + Opsomming(genummerd, "deel") + " staat een nummer of letter (" +
+                                 Nummer(d[genummerd[0]]) +
+                                 "); de quiz zet de antwoorden in een andere volgorde en zet er zelf A, B en C "
+                                 "voor. Haal de nummers weg.");
+  }
+  // An export puts a cell in quotes when it holds a quote, and some put
+  // every cell in quotes; the child sees them.
+  std::vector<std::size_t> aangehaald;
+  bool dubbel = false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!IsAangehaaldeCel(d[i])) continue;
+    aangehaald.push_back(i);
+    dubbel = dubbel || ZonderSpatiesAanRand(d[i]).substr(1).find("\"\"") != std::string_view::npos;
+  }
+  if (aangehaald.size() >= 2 || dubbel) {
+    melding(code::Aanhalingstekens,
+            "In " + Opsomming(aangehaald, "deel") + " staat de tekst tussen aanhalingstekens (" +
+                Aangehaald(d[aangehaald[0]]) +
+                "), zoals een spreadsheet dat bij opslaan doet; de leerling ziet die aanhalingstekens. Haal ze "
+                "weg" + (dubbel ? std::string(" en maak van \"\" één \".") : std::string(".")));
+  }
+  for (std::size_t i = 1; i < 3; ++i) {
+    if (!ZonderSpatiesAanRand(d[i]).starts_with('*')) continue;
+    melding(code::SterVoorAntwoord, "Voor het antwoord " + Aangehaald(d[i]) +
+                                        " staat een *; de leerling ziet die ster. Haal hem weg (het goede "
+                                        "antwoord is altijd het eerste deel).");
+    break;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::optional<Verminkt> v = BeoordeelLetters(d[i]);
+    if (!v) continue;
+    const bool gemengd = std::string_view(v->code) == code::GemengdeTekenset;
+    melding(v->code, std::string("In ") + DeelNamen[i] +
+                         (gemengd ? " staan letters in twee tekensets door elkaar (UTF-8 en ANSI)"
+                                  : " staan verminkte letters, meestal van tekst uit een webpagina of PDF") +
+                         ": de leerling ziet " + Aangehaald(d[i]) + " in plaats van \"" + v->bedoeld +
+                         "\". Typ de letters met een accent opnieuw" +
+                         (gemengd ? " en sla het bestand op als UTF-8." : "."));
+    break;
+  }
   if (maat) {
     if (!AlleenSpaties(d[3]) && !maat->Past(TekstMaat::Plek::Vraag, NaarUtf8(d[3]))) {
       melding(code::VraagTeLang, "De vraag is te lang: niet alles past in het vraagvak van het scherm. "
@@ -309,29 +570,138 @@ void BeoordeelEindteken(std::string_view tekst, char eindteken, std::vector<Bevi
 
 // ---- Menu files -----------------------------------------------------------
 
-// What to say when `gevraagd` (hint + ".txt") is not among `namen`.
-std::string Hint(std::string_view gevraagd, const std::vector<std::string>& namen) {
+// Bytes that show as nothing or as a blank: the non-breaking space (in
+// UTF-8 and in Windows-1252), the narrow one, zero-width spaces and joiners,
+// the soft hyphen and a byte-order mark.
+std::string Zichtbaar(std::string_view s) {
+  std::string uit;
+  const bool utf8 = IsUtf8(s);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const std::string_view rest = s.substr(i);
+    if (rest.starts_with("\xC2\xA0") || rest.starts_with("\xE2\x80\xAF")) {
+      uit += ' ';
+      i += rest[0] == '\xC2' ? 1 : 2;
+    } else if (rest.starts_with("\xC2\xAD")) {
+      i += 1;
+    } else if (rest.starts_with("\xE2\x80\x8B") || rest.starts_with("\xE2\x80\x8C") ||
+               rest.starts_with("\xE2\x80\x8D") || rest.starts_with("\xEF\xBB\xBF")) {
+      i += 2;
+    } else if (!utf8 && (s[i] == '\xA0' || s[i] == '\xAD')) {
+      if (s[i] == '\xA0') uit += ' ';
+    } else {
+      uit += s[i];
+    }
+  }
+  return uit;
+}
+
+// The name a browser or a spreadsheet gave a copy of `naam`: "naam (1).txt",
+// "naam(2).txt", "naam - kopie.txt", "naam.csv", "naam.txt.txt". Gives the
+// name it stands for (with ".txt"), or nothing.
+std::optional<std::string> DownloadVan(std::string_view naam) {
+  std::string n(naam);
+  bool csv = false;
+  if (n.size() > 4 && GelijkBehalveHoofdletters(n.substr(n.size() - 4), ".csv")) {
+    csv = true;
+  } else if (!EindigtOpTxt(n)) {
+    return std::nullopt;
+  }
+  n.resize(n.size() - 4);
+  bool anders = csv;
+  if (EindigtOpTxt(n)) {
+    n.resize(n.size() - 4);
+    anders = true;
+  }
+  if (!n.empty() && n.back() == ')') {
+    const std::size_t open = n.rfind('(');
+    if (open != std::string::npos && open + 2 < n.size() &&
+        std::all_of(n.begin() + static_cast<std::ptrdiff_t>(open) + 1, n.end() - 1,
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+      n.resize(open);
+      anders = true;
+    }
+  }
+  for (const std::string_view kopie : {" - kopie", " - copy", " kopie", " copy"}) {
+    if (n.size() > kopie.size() && GelijkBehalveHoofdletters(n.substr(n.size() - kopie.size()), kopie)) {
+      n.resize(n.size() - kopie.size());
+      anders = true;
+      break;
+    }
+  }
+  while (!n.empty() && IsSpatie(n.back())) n.pop_back();
+  if (!anders || n.empty()) return std::nullopt;
+  return n + ".txt";
+}
+
+struct Hinttekst {
+  const char* code;
+  std::string tekst;
+};
+
+// What to say when `gevraagd` (hint + ".txt") is not among `namen`; `onderwerp`
+// is the subject's name in the menu.
+Hinttekst Hint(std::string_view gevraagd, std::string_view onderwerp, const std::vector<std::string>& namen) {
   const std::string_view stam = gevraagd.substr(0, gevraagd.size() - 4);
   auto staatEr = [&](std::string_view naam) {
     return std::any_of(namen.begin(), namen.end(), [&](const std::string& n) { return GelijkBehalveHoofdletters(n, naam); });
   };
+  if (stam.size() > 5 && (GelijkBehalveHoofdletters(stam.substr(0, 5), "DATA\\") ||
+                          GelijkBehalveHoofdletters(stam.substr(0, 5), "DATA/"))) {
+    return {code::DataVoorNaam, " In het menu staat " + Aangehaald(stam.substr(0, 5)) +
+                                    " voor de naam; het programma zoekt al in de map DATA. Schrijf in het menu "
+                                    "alleen " +
+                                    Aangehaald(stam.substr(5)) + '.'};
+  }
   if (EindigtOpTxt(stam)) {
-    return " In het menu staat \".txt\" achter de naam, en het programma zet er zelf nog eens \".txt\" achter. "
-           "Schrijf in het menu alleen " +
-           Aangehaald(stam.substr(0, stam.size() - 4)) + '.';
+    return {code::NietGevonden,
+            " In het menu staat \".txt\" achter de naam, en het programma zet er zelf nog eens \".txt\" achter. "
+            "Schrijf in het menu alleen " +
+                Aangehaald(stam.substr(0, stam.size() - 4)) + '.'};
   }
   if (SpatiesAanRand(stam) && staatEr(std::string(ZonderSpatiesAanRand(stam)) + ".txt")) {
-    return " In het menu staat een spatie aan het begin of eind van de bestandsnaam; haal die weg.";
+    return {code::NietGevonden, " In het menu staat een spatie aan het begin of eind van de bestandsnaam; haal die weg."};
+  }
+  const std::string zichtbaar = Zichtbaar(stam);
+  if (zichtbaar != stam) {
+    return {code::OnzichtbaarTeken,
+            " In de bestandsnaam in het menu staat een onzichtbaar teken, meestal een harde spatie uit een "
+            "tekstverwerker of webpagina. Typ de naam opnieuw, met gewone spaties."};
+  }
+  for (const std::string& n : namen) {
+    if (Zichtbaar(n) != n && GelijkBehalveHoofdletters(Zichtbaar(n), gevraagd)) {
+      return {code::OnzichtbaarTeken, " In de map DATA staat " + Aangehaald(n) +
+                                          " met een onzichtbaar teken in de naam (meestal een harde spatie). "
+                                          "Geef het bestand de naam " +
+                                          Aangehaald(gevraagd) + ", met gewone spaties."};
+    }
   }
   if (staatEr(stam)) {
-    return " In de map DATA staat " + Aangehaald(stam) +
-           " zonder \".txt\" (Windows verbergt dat vaak). Geef het bestand de naam " + Aangehaald(gevraagd) + '.';
+    return {code::NietGevonden, " In de map DATA staat " + Aangehaald(stam) +
+                                    " zonder \".txt\" (Windows verbergt dat vaak). Geef het bestand de naam " +
+                                    Aangehaald(gevraagd) + '.'};
+  }
+  for (const std::string& n : namen) {
+    const std::optional<std::string> van = DownloadVan(n);
+    if (!van || !GelijkBehalveHoofdletters(*van, gevraagd)) continue;
+    const bool csv = GelijkBehalveHoofdletters(std::string_view(n).substr(n.size() - 4), ".csv");
+    return {code::DownloadNaam,
+            " In de map DATA staat " + Aangehaald(n) +
+                (csv ? ", een export uit een spreadsheet. Geef het de naam "
+                     : " (zo noemt een browser of Verkenner een tweede exemplaar). Geef het de naam ") +
+                Aangehaald(gevraagd) + '.'};
+  }
+  if (!AlleenSpaties(onderwerp) && staatEr(std::string(ZonderSpatiesAanRand(onderwerp)) + ".txt")) {
+    return {code::Omgewisseld, " In de map DATA staat " + Aangehaald(std::string(ZonderSpatiesAanRand(onderwerp)) + ".txt") +
+                                   ": de naam en de bestandsnaam lijken omgewisseld. Eerst komt de naam die in het "
+                                   "menu staat, na de ; de bestandsnaam: " +
+                                   NaarUtf8(stam) + ";" + NaarUtf8(ZonderSpatiesAanRand(onderwerp)) + '.'};
   }
   for (const std::string& n : namen) {
     if (!EindigtOpTxt(n)) continue;
     const std::string_view nStam = std::string_view(n).substr(0, n.size() - 4);
     if (nStam.size() > stam.size() && GelijkBehalveHoofdletters(ZonderSpatiesAanRand(nStam), stam)) {
-      return " In de map DATA staat " + Aangehaald(n) + ", met een spatie voor \".txt\"; haal die spatie weg.";
+      return {code::NietGevonden,
+              " In de map DATA staat " + Aangehaald(n) + ", met een spatie voor \".txt\"; haal die spatie weg."};
     }
   }
   // A name a letter or two off, or differing in accents only.
@@ -346,9 +716,9 @@ std::string Hint(std::string_view gevraagd, const std::vector<std::string>& name
   if (beste && (besteAfstand == 0 || doel.size() > 6)) {
     std::string tekst = " Bedoelt u " + NaarUtf8(*beste) + "?";
     if (besteAfstand == 0) tekst += " (De naam verschilt alleen in accenten; namen zonder accenten zijn het veiligst.)";
-    return tekst;
+    return {code::NietGevonden, tekst};
   }
-  return {};
+  return {code::NietGevonden, {}};
 }
 
 void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, OnderwerpVerslag& ov, VragenOordeel& oordeel) {
@@ -359,13 +729,15 @@ void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, Onderwerp
                               "Deze bestandsnaam wijst buiten de map DATA; zo'n bestand gebruikt het programma niet.",
                               {}});
       return;
-    case BronBestand::Staat::NietGevonden:
-      ov.meldingen.push_back({0, Ernst::Fout, code::NietGevonden,
+    case BronBestand::Staat::NietGevonden: {
+      Hinttekst hint = Hint(ov.bestand, ov.naam, b.namen);
+      ov.meldingen.push_back({0, Ernst::Fout, hint.code,
                               "Dit vragenbestand staat niet in de map DATA; het programma zegt dan \"Dit onderwerp "
                               "heeft geen vragen\"." +
-                                  Hint(ov.bestand, b.namen),
+                                  hint.tekst,
                               {}});
       return;
+    }
     case BronBestand::Staat::Onleesbaar:
       ov.gevonden = true;
       ov.meldingen.push_back({0, Ernst::Fout, code::Onleesbaar, b.fout, {}});
@@ -385,10 +757,69 @@ void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, Onderwerp
                                                 "maar namen zonder accenten zijn het veiligst)."),
                             {}});
   }
+  // A newer copy saved beside it under a download's name is not read.
+  const std::string_view gevonden = std::string_view(b.naam).substr(b.naam.rfind('/') + 1);
+  for (const std::string& n : b.namen) {
+    const std::optional<std::string> van = DownloadVan(n);
+    if (!van || *van != gevonden) continue;
+    ov.meldingen.push_back({0, Ernst::LetOp, code::AndereVersie,
+                            "Naast " + NaarUtf8(gevonden) + " staat in de map DATA ook " + Aangehaald(n) +
+                                "; het programma leest alleen " + NaarUtf8(gevonden) +
+                                ". Staan de goede vragen in " + Aangehaald(n) + ", verwijder dan " +
+                                NaarUtf8(gevonden) + " en geef " + Aangehaald(n) + " die naam.",
+                            {}});
+  }
   oordeel = BeoordeelVragen(b.inhoud, maat);
   ov.vragen = oordeel.vragen;
   for (Bevinding& m : oordeel.bevindingen) ov.meldingen.push_back(std::move(m));
   oordeel.bevindingen.clear();
+}
+
+// The line before the one being judged.
+struct VorigeRegel {
+  std::string_view regel;
+  std::size_t nummer = 0;
+  bool vraag = false;                    // an entry whose question does not read as finished
+  std::optional<std::size_t> overslaan;  // the place of its finding, when it was passed over
+};
+
+// A line passed over that makes one question line with the line before it:
+// a question broken over two lines, as text pasted from a page or a PDF is.
+// `b` is the finding about the line; the one before is changed or added to.
+void BeoordeelAfgebroken(const VorigeRegel& vorige, std::string_view regel, Bevinding& b,
+                         std::vector<Bevinding>& bevindingen) {
+  if (vorige.nummer == 0 || (!vorige.vraag && !vorige.overslaan)) return;
+  const std::string samen = std::string(vorige.regel) + ' ' + std::string(ZonderSpatiesAanRand(regel));
+  std::vector<std::string_view> delen;
+  SplitsTekst(samen, ';', delen);
+  if (delen.size() != 4 || !IsVraag(delen[3])) return;
+  const std::string eerste = std::to_string(vorige.nummer);
+  b.ernst = Ernst::Fout;
+  b.code = code::RegelAfgebroken;
+  b.tekst = "Deze regel lijkt het vervolg van regel " + eerste +
+            ": samen zijn ze één vraagregel. Zet ze op één regel (haal de regelovergang aan het eind van regel " +
+            eerste + " weg); nu slaat het programma deze regel over.";
+  const std::string tweede = std::to_string(vorige.nummer + 1);
+  if (vorige.overslaan) {
+    Bevinding& v = bevindingen[*vorige.overslaan];
+    v.code = code::RegelAfgebroken;
+    v.tekst = "Deze regel gaat verder op regel " + tweede +
+              ": samen zijn ze één vraagregel. Zet ze op één regel; nu slaat het programma allebei over.";
+  } else {
+    SplitsTekst(vorige.regel, ';', delen);
+    bevindingen.push_back({vorige.nummer, Ernst::LetOp, code::RegelAfgebroken,
+                           "De vraag gaat verder op regel " + tweede + "; de leerling ziet alleen " +
+                               Aangehaald(delen.size() == 4 ? delen[3] : vorige.regel) +
+                               ". Zet de twee regels op één regel.",
+                           std::string(vorige.regel)});
+  }
+}
+
+// Findings about lines in line order, those about the file as a whole last.
+void SorteerOpRegel(std::vector<Bevinding>& bevindingen) {
+  std::stable_sort(bevindingen.begin(), bevindingen.end(), [](const Bevinding& a, const Bevinding& b) {
+    return (a.regel == 0 ? SIZE_MAX : a.regel) < (b.regel == 0 ? SIZE_MAX : b.regel);
+  });
 }
 
 void Tel(const std::vector<Bevinding>& meldingen, Telling& t) {
@@ -404,13 +835,39 @@ void Tel(const std::vector<Bevinding>& meldingen, Telling& t) {
 
 VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
   VragenOordeel o;
+  if (std::optional<Bevinding> soort = BeoordeelBestandsoort(inhoud)) {
+    // Its bytes are no lines to speak of; the program reads no questions.
+    o.bevindingen.push_back(std::move(*soort));
+    return o;
+  }
   std::vector<std::string_view> delen;
   std::map<std::string, std::size_t> gezien;  // question as the child reads it -> first line
   std::size_t nummer = 0;
+  bool eersteRegel = true;
+  VorigeRegel vorige;  // for a question line broken over two lines
   VoorElkeRegel(inhoud, EindeVraagBestand, [&](std::string_view regel) {
     ++nummer;
+    VorigeRegel nu{regel, nummer, false, std::nullopt};
+    // Whatever this line turns out to be, the next one sees it.
+    struct Bewaar {
+      VorigeRegel& vorige;
+      VorigeRegel& nu;
+      ~Bewaar() { vorige = nu; }
+    } bewaar{vorige, nu};
     Bevinding basis{nummer, Ernst::LetOp, {}, {}, std::string(regel)};
-    if (!regel.empty() && regel.front() == '*') return;
+    if (!regel.empty() && regel.front() == '*') {
+      // A "*" put before the right answer to mark it makes the line a comment.
+      SplitsTekst(regel.substr(1), ';', delen);
+      if (regel.size() > 1 && !IsSpatie(regel[1]) && delen.size() == 4 && IsVraag(delen[3]) &&
+          !AlleenSpaties(delen[0])) {
+        basis.code = code::SterVoorAntwoord;
+        basis.tekst = "Deze regel begint met een * en is daardoor commentaar: deze vraag doet niet mee. Wilt u met "
+                      "de * het goede antwoord aanwijzen? Dat hoeft niet: het goede antwoord is altijd het eerste "
+                      "deel. Haal de * weg. (Hebt u de vraag met opzet uitgezet, dan is het goed zo.)";
+        o.bevindingen.push_back(std::move(basis));
+      }
+      return;
+    }
     const std::string_view kern = ZonderSpatiesAanRand(regel);
     if (kern.starts_with('*')) {
       basis.code = code::GeenCommentaar;
@@ -422,18 +879,34 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
       return;
     }
     SplitsTekst(regel, ';', delen);
+    const bool kop = !kern.empty() && std::exchange(eersteRegel, false) && IsKopregel(delen);
     if (delen.size() != 4) {
       if (kern.empty()) {
         basis.ernst = Ernst::Info;
         basis.code = code::LegeRegel;
         basis.tekst = "lege regel";
+      } else if (kop) {
+        basis.ernst = Ernst::Info;
+        basis.code = code::Kopregel;
+        basis.tekst = "Dit is de kopregel van een spreadsheet; het programma slaat hem over. Zet er een * voor, "
+                      "dan is het duidelijk commentaar.";
       } else {
         BeoordeelAantalDelen(regel, delen, basis);
+        BeoordeelAfgebroken(vorige, regel, basis, o.bevindingen);
+        if (basis.code != code::LegeRij) nu.overslaan = o.bevindingen.size();
       }
       o.bevindingen.push_back(std::move(basis));
       return;
     }
     ++o.vragen;
+    nu.vraag = !IsVraag(delen[3]);
+    if (kop) {
+      basis.code = code::Kopregel;
+      basis.tekst = "Dit lijkt de kopregel van een spreadsheet (" + Aangehaald(regel) +
+                    "); de quiz maakt er een vraag van. Zet er een * voor, dan is het commentaar, of haal de regel "
+                    "weg.";
+      o.bevindingen.push_back(basis);
+    }
     BeoordeelVraag(delen, maat, o.bevindingen, basis);
     if (AlleenSpaties(delen[3])) return;
     const auto [plek, nieuw] = gezien.emplace(Gelijkvorm(delen[3]), nummer);
@@ -446,11 +919,17 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
   });
   BeoordeelEindteken(inhoud, EindeVraagBestand, o.bevindingen);
   BeoordeelAantal(o.vragen, o.bevindingen);
+  SorteerOpRegel(o.bevindingen);
   return o;
 }
 
 MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const TekstMaat* maat) {
   MenuOordeel o;
+  if (std::optional<Bevinding> soort = BeoordeelBestandsoort(inhoud)) {
+    // The program builds no menu from it.
+    o.bevindingen.push_back(std::move(*soort));
+    return o;
+  }
   const Menu menu = LeesMenu(inhoud);
   const TekstLijst regels = SplitsRegels(inhoud, EindeMenuBestand);
   auto regelTekst = [&](std::size_t regel) { return regel >= 1 && regel <= regels.size() ? regels[regel - 1] : std::string(); };
@@ -546,6 +1025,28 @@ MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const
       }
     }
   }
+  // "Tafels,tafels": a comma where the ";" of a subject belongs makes a
+  // category of it, an item of the menu bar that opens nothing (or that
+  // holds the subjects below it).
+  for (const CategorieVerslag& cv : o.categorieen) {
+    const std::size_t komma = cv.naam.find(',');
+    if (komma == std::string::npos) continue;
+    const std::string naam(ZonderSpatiesAanRand(std::string_view(cv.naam).substr(0, komma)));
+    const std::string bestand(ZonderSpatiesAanRand(std::string_view(cv.naam).substr(komma + 1)));
+    if (naam.empty() || bestand.empty() || bestand.find(',') != std::string::npos) continue;
+    const bool gevonden = bron(bestand + ".txt").staat == BronBestand::Staat::Gevonden;
+    if (!gevonden && !cv.onderwerpen.empty()) continue;
+    o.bevindingen.push_back(
+        {cv.regel, gevonden ? Ernst::Fout : Ernst::LetOp, code::KommaInMenu,
+         std::string(gevonden ? "Hier staat een komma waar een ; hoort"
+                              : "Staat hier een komma waar een ; hoort?") +
+             ": zo wordt " + Aangehaald(cv.naam) + " een categorie" +
+             (cv.onderwerpen.empty() ? " zonder onderwerpen, een menu-item in de menubalk dat niets doet,"
+                                     : " met de onderwerpen eronder") +
+             " in plaats van het onderwerp " + Aangehaald(naam) + ". Schrijf " + NaarUtf8(naam) + ";" +
+             NaarUtf8(bestand) + '.',
+         regelTekst(cv.regel)});
+  }
   if (!onderwerpen) {
     o.bevindingen.push_back({0, Ernst::Fout, code::GeenOnderwerpen,
                              "Er staat geen enkel onderwerp in het menu; er valt dus niets te kiezen.", {}});
@@ -570,11 +1071,6 @@ std::optional<std::string> LeesTekst(const std::string& pad, std::string& inhoud
     return LeesFoutTekst(f.Foutcode());
   } catch (const std::bad_alloc&) {
     return TeGroot;
-  }
-  const std::string_view tekst(inhoud);
-  if (tekst.starts_with("\xFF\xFE") || tekst.starts_with("\xFE\xFF")) {
-    return "Dit bestand is opgeslagen als 'Unicode' (UTF-16); dat kan het programma niet lezen. "
-           "Sla het op als UTF-8 of als ANSI.";
   }
   return std::nullopt;
 }
@@ -608,6 +1104,7 @@ VragenBron MapBron(std::string dataMap, LeesFunctie lees) {
       return b;
     }
     b.naam = pad.substr(std::min(pad.size(), dataMap.size() + 1));
+    b.namen = Namen(fs::path(pad).parent_path().string());
     if (auto fout = LeesTekst(pad, b.inhoud, lees)) {
       b.staat = BronBestand::Staat::Onleesbaar;
       b.fout = std::move(*fout);
@@ -625,15 +1122,57 @@ VragenBron MapBron(std::string dataMap, LeesFunctie lees) {
 
 bool IsOvergeslagen(const Bevinding& b) {
   const std::string_view c = b.code;
-  return b.regel > 0 && (c == code::LegeRegel || c == code::AantalDelen || c == code::KommaInPlaatsVanPuntkomma ||
-                         c == code::PuntkommaInVraag || c == code::OnderwerpBovenCategorie);
+  if (b.regel == 0) return false;
+  // These two also name lines that are entries, as a warning.
+  if (c == code::RegelAfgebroken || c == code::Kopregel) return b.ernst != Ernst::LetOp;
+  return c == code::LegeRegel || c == code::AantalDelen || c == code::KommaInPlaatsVanPuntkomma ||
+         c == code::PuntkommaInVraag || c == code::OnderwerpBovenCategorie || c == code::Tabs ||
+         c == code::LegeRij;
 }
 
 Soort BepaalSoort(std::string_view pad) {
   const std::size_t slash = pad.rfind('/');
   const std::string_view naam = slash == std::string_view::npos ? pad : pad.substr(slash + 1);
-  return GelijkBehalveHoofdletters(naam, "MENUS.TXT") ? Soort::Menu : Soort::Vragen;
+  if (GelijkBehalveHoofdletters(naam, "MENUS.TXT")) return Soort::Menu;
+  const std::optional<std::string> van = DownloadVan(naam);
+  return van && GelijkBehalveHoofdletters(*van, "MENUS.txt") ? Soort::Menu : Soort::Vragen;
 }
+
+namespace {
+
+// Where the menu file stands when it is not MENUS/MENUS.TXT beside DATA: in
+// the program's folder, in DATA, or under a download's name. `root` is the
+// folder that should hold MENUS and DATA.
+std::optional<std::string> MenuElders(const fs::path& root) {
+  for (const std::string& map : {std::string("MENUS"), std::string("DATA"), std::string()}) {
+    const std::string pad = map.empty() ? root.string() : VindBestand(root.string(), map);
+    if (pad.empty()) continue;
+    for (const std::string& n : Namen(pad)) {
+      if (BepaalSoort(n) != Soort::Menu || !BestandBestaat(pad + "/" + n)) continue;
+      if (map == "MENUS" && GelijkBehalveHoofdletters(n, "MENUS.TXT")) continue;
+      return (map.empty() ? n : fs::path(pad).filename().string() + "/" + n);
+    }
+  }
+  return std::nullopt;
+}
+
+// What is wrong with the place or name of a menu file that was found.
+std::optional<Bevinding> BeoordeelMenuPlek(const fs::path& pad) {
+  const std::string naam = pad.filename().string();
+  const std::string map = pad.parent_path().filename().string();
+  if (GelijkBehalveHoofdletters(naam, "MENUS.TXT") && GelijkBehalveHoofdletters(map, "MENUS")) return std::nullopt;
+  std::string tekst = "Het programma leest alleen het bestand MENUS.TXT in de map MENUS, naast de map DATA. ";
+  if (!GelijkBehalveHoofdletters(naam, "MENUS.TXT")) {
+    tekst += "Dit bestand heet " + Aangehaald(naam) + "; geef het de naam MENUS.TXT (Windows verbergt vaak de "
+             "laatste \".txt\")";
+    tekst += GelijkBehalveHoofdletters(map, "MENUS") ? "." : " en zet het in de map MENUS.";
+  } else {
+    tekst += "Dit bestand staat in de map " + Aangehaald(map) + "; zet het in de map MENUS.";
+  }
+  return Bevinding{0, Ernst::Fout, code::MenuElders, std::move(tekst), {}};
+}
+
+}  // namespace
 
 Verslag Controleer(const std::string& pad, const LeesFunctie& lees, const TekstMaat* maat) {
   Verslag v;
@@ -641,10 +1180,25 @@ Verslag Controleer(const std::string& pad, const LeesFunctie& lees, const TekstM
   v.soort = BepaalSoort(pad);
   std::string inhoud;
   v.fout = LeesTekst(pad, inhoud, lees);
-  if (v.fout) return v;
+  if (v.fout) {
+    std::error_code ec;
+    const bool bestaat = fs::exists(pad, ec);
+    v.foutCode = bestaat ? code::Onleesbaar : code::NietGevonden;
+    if (!bestaat && v.soort == Soort::Menu) {
+      const fs::path root = fs::absolute(fs::path(pad)).lexically_normal().parent_path().parent_path();
+      if (const std::optional<std::string> elders = MenuElders(root)) {
+        v.foutCode = code::MenuElders;
+        *v.fout += " Wel staat er " + Aangehaald(*elders) +
+                   ". Het programma leest alleen het bestand MENUS.TXT in de map MENUS, naast de map DATA: geef "
+                   "het die naam en zet het daar neer.";
+      }
+    }
+    return v;
+  }
   if (v.soort == Soort::Vragen) {
     VragenOordeel o = BeoordeelVragen(inhoud, maat);
     v.meldingen = std::move(o.bevindingen);
+    if (!IsTekstBestand(inhoud)) return v;
     try {
       v.vragen.Vul(std::move(inhoud));
     } catch (const std::length_error&) {
@@ -660,6 +1214,9 @@ Verslag Controleer(const std::string& pad, const LeesFunctie& lees, const TekstM
   MenuOordeel o = BeoordeelMenu(inhoud, MapBron(v.dataMap, lees), maat);
   v.categorieen = std::move(o.categorieen);
   v.meldingen = std::move(o.bevindingen);
+  if (std::optional<Bevinding> plek = BeoordeelMenuPlek(fs::absolute(fs::path(v.bestand)).lexically_normal())) {
+    v.meldingen.insert(v.meldingen.begin(), std::move(*plek));
+  }
   std::error_code ec;
   if (!fs::is_directory(v.dataMap, ec)) {
     v.meldingen.insert(v.meldingen.begin(),

@@ -47,11 +47,23 @@ inline constexpr const char* EindeTeken = "einde-teken";          // LetOp: byte
 inline constexpr const char* NulTeken = "nul-teken";              // LetOp: NUL in a menu before its end
 inline constexpr const char* TeWeinigVragen = "te-weinig-vragen";  // Fout: below the minimum of 1 player
 inline constexpr const char* WeinigVoorTwee = "weinig-voor-twee";  // LetOp: below the minimum of 2 players
+inline constexpr const char* Utf16 = "utf16";                     // Fout: saved as "Unicode"
+inline constexpr const char* GeenTekst = "geen-tekst";            // Fout: RTF, Word, PDF ... renamed .txt
 // Lines of a question file.
 inline constexpr const char* LegeRegel = "lege-regel";            // Info: passed over
 inline constexpr const char* AantalDelen = "aantal-delen";        // Fout: not 4 parts, passed over
 inline constexpr const char* KommaInPlaatsVanPuntkomma = "komma";  // (with AantalDelen) commas for ";"
 inline constexpr const char* PuntkommaInVraag = "puntkomma-in-deel";  // (with AantalDelen) a ";" inside a part
+inline constexpr const char* Tabs = "tabs";                       // (with AantalDelen) tabs for ";"
+inline constexpr const char* RegelAfgebroken = "regel-afgebroken";  // one question line broken over two
+inline constexpr const char* LegeRij = "lege-rij";                // a spreadsheet's empty row: ";;;"
+inline constexpr const char* Kopregel = "kopregel";               // a spreadsheet's header row
+inline constexpr const char* Aanhalingstekens = "aanhalingstekens";  // LetOp: cells quoted by an export
+inline constexpr const char* Nummering = "nummering";             // LetOp: "1.", "a)" before parts
+inline constexpr const char* NummerVerraadt = "nummer-verraadt";  // LetOp: ... that gives the answer away
+inline constexpr const char* SterVoorAntwoord = "ster-voor-antwoord";  // LetOp: "*" marking an answer
+inline constexpr const char* GemengdeTekenset = "gemengde-tekenset";  // LetOp: UTF-8 and ANSI in one part
+inline constexpr const char* VerminkteLetters = "verminkte-letters";  // LetOp: "GenÃ¨ve"
 inline constexpr const char* LeegDeel = "leeg-deel";              // LetOp
 inline constexpr const char* GoedAlsFout = "goed-als-fout";        // LetOp: right answer also a wrong one
 inline constexpr const char* DubbelFout = "dubbel-fout";           // LetOp: both wrong answers the same
@@ -69,6 +81,14 @@ inline constexpr const char* DubbeleCategorie = "dubbele-categorie";  // LetOp
 inline constexpr const char* OnderwerpZonderNaam = "onderwerp-zonder-naam";  // LetOp
 inline constexpr const char* TitelTeBreed = "titel-te-breed";     // LetOp: "Categorie - Onderwerp"
 inline constexpr const char* NietGevonden = "niet-gevonden";      // Fout (with hints in the text)
+// Fout: not found, for a known reason (instead of NietGevonden).
+inline constexpr const char* DataVoorNaam = "data-voor-naam";     // "DATA\" before the name
+inline constexpr const char* Omgewisseld = "naam-en-bestand-omgewisseld";
+inline constexpr const char* OnzichtbaarTeken = "onzichtbaar-teken";  // a non-breaking space in a name
+inline constexpr const char* DownloadNaam = "download-naam";      // "name (1).txt", "name.csv" in DATA
+inline constexpr const char* AndereVersie = "andere-versie";      // LetOp: such a copy beside the file read
+inline constexpr const char* KommaInMenu = "komma-in-menu";       // a comma for the ";" of a subject
+inline constexpr const char* MenuElders = "menu-elders";          // Fout: menu file misplaced or misnamed
 inline constexpr const char* BuitenData = "buiten-data";          // Fout
 inline constexpr const char* AndereSchrijfwijze = "andere-schrijfwijze";  // Info: found in other case/encoding
 inline constexpr const char* Onleesbaar = "onleesbaar";           // Fout
@@ -125,7 +145,9 @@ struct BronBestand {
   std::string naam;    // Gevonden: the name as found in DATA, which may differ from the one asked
   std::string inhoud;  // Gevonden: the file's bytes
   std::string fout;    // Onleesbaar: why, in Dutch
-  std::vector<std::string> namen;  // NietGevonden: the names in DATA, for hints
+  // The names in the folder of DATA the file is or would be in, for hints
+  // and for copies saved beside it under another name.
+  std::vector<std::string> namen;
 };
 
 // Hands over the question file `bestand` (the hint + ".txt", bytes) as the
@@ -169,6 +191,7 @@ struct Verslag {
   std::string bestand;  // the name as given
   Soort soort;
   std::optional<std::string> fout;  // why the file could not be read at all
+  std::string foutCode;             // with `fout`: niet-gevonden, menu-elders or onleesbaar
   VraagVoorraad vragen;             // question file: its entries
   std::string dataMap;              // menu file: where its question files are looked for
   std::vector<CategorieVerslag> categorieen;
@@ -180,7 +203,8 @@ struct Verslag {
 // True for the findings about lines the program passes over.
 bool IsOvergeslagen(const Bevinding& b);
 
-// A file whose base name is MENUS.TXT, in any case, is a menu file.
+// A file whose base name is MENUS.TXT, in any case, is a menu file, and so is
+// a copy of it under a download's name ("MENUS.TXT.txt", "menus (1).txt").
 Soort BepaalSoort(std::string_view pad);
 
 // Reads and judges one file. Never throws for a file that is missing,

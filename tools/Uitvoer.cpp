@@ -289,6 +289,8 @@ void SchrijfJson(std::ostream& uit, const Verslag& v) {
   if (v.fout) {
     j.Sleutel("fout");
     j.Tekst(*v.fout);
+    j.Sleutel("foutcode");
+    j.Tekst(v.foutCode);
   }
   if (v.soort == Soort::Menu) {
     SchrijfCategorieen(j, v.categorieen);

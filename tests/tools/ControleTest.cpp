@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -163,6 +164,240 @@ TEST(Overeenstemming, QuizCheckCountsWhatTheProgramReads) {
     voorraad.Vul(inhoud);
     EXPECT_EQ(BeoordeelVragen(inhoud).vragen, voorraad.Aantal());
   }
+}
+
+// ---- The kinds of mistake, in memory -----------------------------------------
+
+// A finding expected: its code, line (0: the file or subject) and severity.
+struct Verwacht {
+  std::string code;
+  std::size_t regel;
+  Ernst ernst;
+};
+
+struct KindGeval {
+  const char* naam;
+  std::string inhoud;
+  std::vector<Verwacht> verwacht;  // empty: none of the codes below
+  std::string stuk = {};           // a piece of the first expected finding's text
+};
+void PrintTo(const KindGeval& g, std::ostream* os) { *os << g.naam; }
+
+// The codes of the kinds below; a row without findings must give none of them.
+const char* const SoortCodes[] = {
+    code::Utf16, code::GeenTekst, code::Tabs, code::RegelAfgebroken, code::LegeRij, code::Kopregel,
+    code::Aanhalingstekens, code::Nummering, code::NummerVerraadt, code::SterVoorAntwoord,
+    code::GemengdeTekenset, code::VerminkteLetters, code::PuntkommaInVraag, code::DataVoorNaam,
+    code::Omgewisseld, code::OnzichtbaarTeken, code::DownloadNaam, code::AndereVersie, code::KommaInMenu,
+    code::NietGevonden, code::AantalDelen};
+
+void VergelijkBevindingen(const std::vector<Bevinding>& gevonden, const KindGeval& g) {
+  std::vector<const Bevinding*> relevant;
+  for (const Bevinding& b : gevonden) {
+    for (const char* c : SoortCodes) {
+      if (b.code == c) relevant.push_back(&b);
+    }
+  }
+  std::string lijst;
+  for (const Bevinding* b : relevant) lijst += b->code + " r" + std::to_string(b->regel) + ": " + b->tekst + "\n";
+  ASSERT_EQ(relevant.size(), g.verwacht.size()) << lijst;
+  for (std::size_t i = 0; i < relevant.size(); ++i) {
+    EXPECT_EQ(relevant[i]->code, g.verwacht[i].code) << lijst;
+    EXPECT_EQ(relevant[i]->regel, g.verwacht[i].regel) << lijst;
+    EXPECT_EQ(relevant[i]->ernst, g.verwacht[i].ernst) << lijst;
+  }
+  if (!g.stuk.empty()) EXPECT_NE(relevant.at(0)->tekst.find(g.stuk), std::string::npos) << lijst;
+}
+
+// Ten questions without a fault, after the line or lines a row is about.
+std::string Tien() {
+  std::string s;
+  for (int i = 1; i <= 10; ++i) s += "goed;fout;onjuist;Vraag " + std::to_string(i) + "?\r\n";
+  return s;
+}
+
+class VragenSoortTest : public testing::TestWithParam<KindGeval> {};
+
+// Each kind of mistake made with Word, a spreadsheet or pasted text gets its
+// own code on its line; the look-alikes that are fine get none.
+TEST_P(VragenSoortTest, EachKindOfMistakeHasItsCodeAndLine) {
+  const VragenOordeel o = BeoordeelVragen(GetParam().inhoud);
+  VergelijkBevindingen(o.bevindingen, GetParam());
+  if (!GetParam().verwacht.empty() && GetParam().verwacht[0].regel == 0) {
+    // A file that is no text: no line of it is judged, nothing is counted.
+    EXPECT_EQ(o.bevindingen.size(), 1u);
+    EXPECT_EQ(o.vragen, 0u);
+  }
+}
+
+const std::string Zip = std::string("PK\x03\x04\x14\0\x06\0", 8);
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, VragenSoortTest,
+    testing::Values(
+        // Files that are not what their name says.
+        KindGeval{"rtf", "{\\rtf1\\ansi Parijs;Rome;Berlijn;Hoofdstad?\\par\r\n}" + Tien(),
+                  {{code::GeenTekst, 0, Ernst::Fout}}, "RTF-bestand"},
+        KindGeval{"word_97", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0;\0", 11) + Tien(),
+                  {{code::GeenTekst, 0, Ernst::Fout}}, "Word-document (.doc)"},
+        KindGeval{"docx", Zip + "word/document.xml", {{code::GeenTekst, 0, Ernst::Fout}}, "Platte tekst"},
+        KindGeval{"pdf", "%PDF-1.7\r\n" + Tien(), {{code::GeenTekst, 0, Ernst::Fout}}, "PDF-bestand"},
+        KindGeval{"picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0", 32),
+                  {{code::GeenTekst, 0, Ernst::Fout}}, "plaatje"},
+        KindGeval{"utf16_without_bom", std::string("a\0;\0b\0;\0c\0;\0d\0?\0\r\0\n\0", 20),
+                  {{code::Utf16, 0, Ernst::Fout}}, "UTF-16"},
+        // Spreadsheet exports.
+        KindGeval{"tabs", "Parijs\tRome\tBerlijn\tHoofdstad van Frankrijk?\r\n" + Tien(),
+                  {{code::Tabs, 1, Ernst::Fout}}, "tabs in plaats van ;"},
+        KindGeval{"header_row_read_as_a_question", "Goed;Fout 1;Fout 2;Vraag\r\n" + Tien(),
+                  {{code::Kopregel, 1, Ernst::LetOp}}, "kopregel"},
+        KindGeval{"header_row_passed_over", "Vraag;Antwoord;Fout;Fout;Fout\r\n" + Tien(),
+                  {{code::Kopregel, 1, Ernst::Info}}},
+        KindGeval{"header_words_below_the_first_line_are_a_question", Tien() + "goed;fout;fout;Vraag\r\n", {}},
+        KindGeval{"empty_rows", Tien() + ";;;\r\n ; ;\r\n", {{code::LegeRij, 11, Ernst::Info}, {code::LegeRij, 12, Ernst::Info}}},
+        KindGeval{"every_cell_quoted", "\"Parijs\";\"Rome\";\"Berlijn\";\"Hoofdstad?\"\r\n" + Tien(),
+                  {{code::Aanhalingstekens, 1, Ernst::LetOp}}, "deel 1, 2, 3 en 4"},
+        KindGeval{"a_quote_doubled_by_the_export", "\"Hij zei \"\"Hello\"\"\";Hoi;Dag;Wat zei hij?\r\n" + Tien(),
+                  {{code::Aanhalingstekens, 1, Ernst::LetOp}}, "maak van \"\" één \""},
+        KindGeval{"one_answer_in_quotes_is_fine", "\"goed\";fout;onjuist;Welk woord staat tussen aanhalingstekens?\r\n" + Tien(), {}},
+        KindGeval{"semicolon_in_a_quoted_cell", "\"Parijs; de stad\";Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::PuntkommaInVraag, 1, Ernst::Fout}},
+                  "In het goede antwoord (deel 1) staat een ; tussen aanhalingstekens (\"\"Parijs; de stad\"\")"},
+        KindGeval{"semicolon_in_an_answer", "Ja; zeker;Nee;Misschien;Is dit zo?\r\n" + Tien(),
+                  {{code::PuntkommaInVraag, 1, Ernst::Fout}},
+                  "Waarschijnlijk staat er een ; in het goede antwoord (deel 1): \"Ja; zeker\" hoort één deel te zijn"},
+        KindGeval{"semicolon_in_the_second_wrong_answer", "Nee;Ja;Ook; wel;Is dit zo?\r\n" + Tien(),
+                  {{code::PuntkommaInVraag, 1, Ernst::Fout}}, "in het tweede foute antwoord (deel 3): \"Ook; wel\""},
+        KindGeval{"semicolon_in_the_question", "Parijs;Rome;Berlijn;Wat is de hoofdstad; van Frankrijk?\r\n" + Tien(),
+                  {{code::PuntkommaInVraag, 1, Ernst::Fout}}, "de delen 4 tot en met 5"},
+        // Text pasted from elsewhere.
+        KindGeval{"numbered_question", "Parijs;Rome;Berlijn;12. Wat is de hoofdstad van Frankrijk?\r\n" + Tien(),
+                  {{code::Nummering, 1, Ernst::LetOp}}, "Voor de vraag staat een nummer of letter (\"12.\")"},
+        KindGeval{"lettered_answers", "a) Parijs;b) Rome;c) Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::Nummering, 1, Ernst::LetOp}}, "Voor deel 1, 2 en 3"},
+        KindGeval{"only_the_right_answer_lettered", "A: Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::NummerVerraadt, 1, Ernst::LetOp}}, "(\"A:\"); daaraan herkent de leerling het goede antwoord"},
+        KindGeval{"only_the_wrong_answers_numbered", "Parijs;(1) Rome;(2) Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::NummerVerraadt, 1, Ernst::LetOp}}, "Alleen de foute antwoorden"},
+        KindGeval{"numbers_and_letters_that_are_answers",
+                  "1.5;2.5;3;Hoeveel is 3:2?\r\nB;C;D;Welke letter komt na A?\r\nd. w. z.;enz.;bijv.;Wat is een afkorting?\r\n"
+                  "A. Einstein;I. Newton;C. Darwin;Wie bedacht de relativiteitstheorie?\r\n" + Tien(), {}},
+        KindGeval{"question_broken_over_two_lines", "Parijs;Rome;Berlijn;Wat is de hoofdstad\r\nvan Frankrijk?\r\n" + Tien(),
+                  {{code::RegelAfgebroken, 1, Ernst::LetOp}, {code::RegelAfgebroken, 2, Ernst::Fout}},
+                  "De vraag gaat verder op regel 2; de leerling ziet alleen \"Wat is de hoofdstad\""},
+        KindGeval{"line_broken_among_the_answers", "Parijs;Rome;\r\nBerlijn;Wat is de hoofdstad van Frankrijk?\r\n" + Tien(),
+                  {{code::RegelAfgebroken, 1, Ernst::Fout}, {code::RegelAfgebroken, 2, Ernst::Fout}},
+                  "Deze regel gaat verder op regel 2"},
+        KindGeval{"a_finished_question_is_not_continued", "Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\r\nWaarom?\r\n" + Tien(),
+                  {{code::AantalDelen, 2, Ernst::Fout}}},
+        KindGeval{"star_marking_the_right_answer", "*Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\r\n" + Tien(),
+                  {{code::SterVoorAntwoord, 1, Ernst::LetOp}}, "is daardoor commentaar"},
+        KindGeval{"star_before_a_wrong_answer", "Parijs;*Rome;Berlijn;Hoofdstad van Frankrijk?\r\n" + Tien(),
+                  {{code::SterVoorAntwoord, 1, Ernst::LetOp}}, "de leerling ziet die ster"},
+        KindGeval{"a_comment_about_the_form", "* Per regel: goed antwoord;fout antwoord;fout antwoord;vraag?\r\n" + Tien(), {}},
+        KindGeval{"utf8_and_ansi_in_one_part", "Gen\xC3\xA8ve en Z\xFCrich;Rome;Berlijn;Welke steden?\r\n" + Tien(),
+                  {{code::GemengdeTekenset, 1, Ernst::LetOp}},
+                  "ziet \"GenÃ¨ve en Zürich\" in plaats van \"Genève en Zürich\""},
+        KindGeval{"letters_garbled_before_pasting", "Gen\xC3\x83\xC2\xA8ve;Rome;Berlijn;Welke stad?\r\n" + Tien(),
+                  {{code::VerminkteLetters, 1, Ernst::LetOp}}, "in plaats van \"Genève\""},
+        KindGeval{"accents_in_one_code_page_each", "Z\xFCrich;Gen\xC3\xA8ve;\xE9\xE9n;Welke stad \xC3\xA9\xC3\xA9n?\r\n" + Tien(), {}}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+// The question files a menu names, as a folder DATA holding `bestanden`
+// would hand them over.
+VragenBron Bron(const std::map<std::string, std::string>& bestanden) {
+  return [bestanden](std::string_view bestand) {
+    BronBestand b;
+    for (const auto& [naam, inhoud] : bestanden) b.namen.push_back(naam);
+    const auto it = bestanden.find(std::string(bestand));
+    if (it == bestanden.end()) {
+      b.staat = BronBestand::Staat::NietGevonden;
+      return b;
+    }
+    b.staat = BronBestand::Staat::Gevonden;
+    b.naam = it->first;
+    b.inhoud = it->second;
+    return b;
+  };
+}
+
+struct MenuSoortGeval {
+  KindGeval geval;  // the menu's bytes and what it should give
+  std::map<std::string, std::string> bestanden;
+};
+void PrintTo(const MenuSoortGeval& g, std::ostream* os) { *os << g.geval.naam; }
+
+class MenuSoortTest : public testing::TestWithParam<MenuSoortGeval> {};
+
+// The menu's own mistakes on the menu's lines; why a subject's file is not
+// found, or not the one meant, about the subject (line 0).
+TEST_P(MenuSoortTest, EachKindOfMenuMistakeHasItsCodeAndLine) {
+  const MenuOordeel o = BeoordeelMenu(GetParam().geval.inhoud, Bron(GetParam().bestanden));
+  std::vector<Bevinding> alle = o.bevindingen;
+  for (const CategorieVerslag& c : o.categorieen) {
+    for (const OnderwerpVerslag& ov : c.onderwerpen) alle.insert(alle.end(), ov.meldingen.begin(), ov.meldingen.end());
+  }
+  VergelijkBevindingen(alle, GetParam().geval);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, MenuSoortTest,
+    testing::Values(
+        MenuSoortGeval{{"comma_for_the_semicolon", "Rekenen\r\nTafels,tafels\r\n", {{code::KommaInMenu, 2, Ernst::Fout}},
+                        "een menu-item in de menubalk dat niets doet, in plaats van het onderwerp \"Tafels\". Schrijf "
+                        "Tafels;tafels."},
+                       {{"tafels.txt", Tien()}}},
+        MenuSoortGeval{{"comma_with_subjects_below", "Rekenen\r\nTafels, tafels\r\nSommen;sommen\r\n",
+                        {{code::KommaInMenu, 2, Ernst::Fout}}, "met de onderwerpen eronder"},
+                       {{"tafels.txt", Tien()}, {"sommen.txt", Tien()}}},
+        MenuSoortGeval{{"comma_in_a_category_name_without_subjects", "Rekenen, taal\r\n",
+                        {{code::KommaInMenu, 1, Ernst::LetOp}}, "Staat hier een komma waar een ; hoort?"},
+                       {}},
+        MenuSoortGeval{{"comma_in_a_category_name_with_subjects", "Rekenen, taal\r\nSommen;sommen\r\n", {}},
+                       {{"sommen.txt", Tien()}}},
+        MenuSoortGeval{{"data_before_the_name", "Rekenen\r\nTafels;DATA\\tafels\r\n", {{code::DataVoorNaam, 0, Ernst::Fout}},
+                        "Schrijf in het menu alleen \"tafels\"."},
+                       {{"tafels.txt", Tien()}}},
+        MenuSoortGeval{{"name_and_file_swapped", "Rekenen\r\ntafels;Tafels van 1 tot 10\r\n",
+                        {{code::Omgewisseld, 0, Ernst::Fout}}, "Tafels van 1 tot 10;tafels."},
+                       {{"tafels.txt", Tien()}}},
+        MenuSoortGeval{{"non_breaking_space_in_the_menu", "Rekenen\r\nTafels;tafels\xC2\xA0van 7\r\n",
+                        {{code::OnzichtbaarTeken, 0, Ernst::Fout}}, "harde spatie"},
+                       {{"tafels van 7.txt", Tien()}}},
+        MenuSoortGeval{{"non_breaking_space_of_windows_1252", "Rekenen\r\nTafels;tafels\xA0van 7\r\n",
+                        {{code::OnzichtbaarTeken, 0, Ernst::Fout}}},
+                       {{"tafels van 7.txt", Tien()}}},
+        MenuSoortGeval{{"non_breaking_space_in_the_file_name", "Rekenen\r\nTafels;tafels van 7\r\n",
+                        {{code::OnzichtbaarTeken, 0, Ernst::Fout}}, "In de map DATA staat \"tafels\xC2\xA0van 7.txt\""},
+                       {{"tafels\xC2\xA0van 7.txt", Tien()}}},
+        MenuSoortGeval{{"second_download", "Rekenen\r\nTafels;tafels\r\n", {{code::DownloadNaam, 0, Ernst::Fout}},
+                        "In de map DATA staat \"tafels (1).txt\""},
+                       {{"tafels (1).txt", Tien()}}},
+        MenuSoortGeval{{"spreadsheet_export", "Rekenen\r\nTafels;tafels\r\n", {{code::DownloadNaam, 0, Ernst::Fout}},
+                        "\"tafels.csv\", een export uit een spreadsheet"},
+                       {{"tafels.csv", Tien()}}},
+        MenuSoortGeval{{"newer_download_beside_the_file", "Rekenen\r\nTafels;tafels\r\n",
+                        {{code::AndereVersie, 0, Ernst::LetOp}}, "ook \"tafels(2).txt\"; het programma leest alleen tafels.txt"},
+                       {{"tafels.txt", Tien()}, {"tafels(2).txt", Tien()}, {"tafelsom.txt", Tien()}}},
+        MenuSoortGeval{{"menu_saved_as_rtf", "{\\rtf1\\ansi Rekenen\\par\r\nTafels;tafels\\par\r\n}",
+                        {{code::GeenTekst, 0, Ernst::Fout}}},
+                       {{"tafels.txt", Tien()}}},
+        MenuSoortGeval{{"subject_file_saved_as_word", "Rekenen\r\nTafels;tafels\r\n", {{code::GeenTekst, 0, Ernst::Fout}}},
+                       {{"tafels.txt", Zip + "word/document.xml"}}}),
+    [](const auto& p) { return std::string(p.param.geval.naam); });
+
+// The title above the question reads "Categorie - Onderwerp", decoded as the
+// window shows it; its fit is asked of that whole text.
+TEST(TitelTest, TheTitleIsMeasuredWithTheDashBetweenCategoryAndSubject) {
+  struct TitelMaat : TekstMaat {
+    mutable std::vector<std::string> titels;
+    bool Past(Plek plek, std::string_view utf8) const override {
+      if (plek == Plek::Titel) titels.emplace_back(utf8);
+      return true;
+    }
+  } maat;
+  BeoordeelMenu("Taal \xE9\xE9n\r\nSpelling;spelling\r\n", Bron({{"spelling.txt", Tien()}}), &maat);
+  EXPECT_EQ(maat.titels, std::vector<std::string>{"Taal \xC3\xA9\xC3\xA9n - Spelling"});
 }
 
 TEST_F(LeesFoutTest, AQuestionFileThatFailsToReadIsAnErrorWithoutQuestions) {

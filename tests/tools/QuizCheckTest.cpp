@@ -522,7 +522,8 @@ TEST_F(QuizCheckTest, JsonOfAMenuAndOfAFileThatCannotBeRead) {
             R"("overgeslagen":[{"regel":1,"reden":"onderwerp boven de eerste categorie; het komt niet in het menu",)"
             R"("code":"onderwerp-boven-categorie"}],)"
             R"("meldingen":[]},)"
-            R"({"bestand":"weg.txt","soort":"vragen","fout":"Dit bestand bestaat niet.","vragen":[],)"
+            R"({"bestand":"weg.txt","soort":"vragen","fout":"Dit bestand bestaat niet.","foutcode":"niet-gevonden",)"
+            R"("vragen":[],)"
             R"("overgeslagen":[],"meldingen":[]}])"
             "\n");
 }
