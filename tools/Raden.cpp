@@ -339,9 +339,9 @@ const char* Advies(Truc truc) {
     case Truc::KleinsteGetal:
       return "Maak het goede antwoord vaker het grootste of het middelste van de drie.";
     case Truc::MeestGelijkend:
-      return "Nu verschilt elk fout antwoord op een andere plek van het goede antwoord. Laat ook eens een fout "
-             "antwoord het meest op de andere twee lijken, bijvoorbeeld met de fout van het ene foute antwoord "
-             "in het andere.";
+      return "Nu verschilt elk fout antwoord op een andere plek van het goede antwoord, zodat het goede antwoord "
+             "tussen de twee foute in ligt. Zet ook eens beide fouten in één fout antwoord, bijvoorbeeld: goed "
+             "\"ijskoud\", fout \"eiskoud\" en \"eiskaud\".";
     case Truc::Langste:
       return "Maak ook eens een fout antwoord het langste, of maak de antwoorden even lang.";
     case Truc::Kortste:
