@@ -3,8 +3,10 @@
 
 For every question line of the arithmetic subjects in DATA/ this works out the
 right answer again from the numbers in the question and checks that the file's
-right answer has that value and that neither wrong answer has it. "Hoeveel is
-<sum>?" and "Wat is de helft/het dubbele van <x>?" are parsed; every other
+right answer has that value and that neither wrong answer has it, nor gives it
+away (a tenth or ten times the right value, or an unrounded answer to a
+rounding question). "Hoeveel is <sum>?" and "Wat is de helft/het dubbele van
+<x>?" are parsed; every other
 question with a numeric right answer needs a rule in REGELS below, written in
 terms of the question's own numbers (n0, n1, ... in order of appearance) or of
 the three answers (a). A numeric question without a rule is an error, so a new
@@ -327,6 +329,22 @@ def meetsommen(data):
     return fouten
 
 
+def weggevers(vraag, v, x, fout):
+    """What gives the right answer away in a wrong one: a tenth or ten times the
+    right value (a child picks the one whose digits the others share), or, in a
+    rounding question, a wrong answer that is not rounded itself."""
+    if x is None or v == 0:
+        return []
+    if x == v * 10 or x * 10 == v:
+        return [f"wrong answer {fout!r} is ten times or a tenth of the right one"]
+    m = re.search(r"\bop (tientallen|honderdtallen|duizendtallen|hele euro's)", vraag)
+    if m:
+        stap = {"tientallen": 10, "honderdtallen": 100, "duizendtallen": 1000, "hele euro's": 1}[m.group(1)]
+        if x % stap != 0:
+            return [f"wrong answer {fout!r} to a rounding question is not rounded"]
+    return []
+
+
 def lees(pad):
     ruw = open(pad, "rb").read().split(b"\x1a")[0]
     try:
@@ -398,6 +416,7 @@ def main():
             for fout in (fout1, fout2):
                 if waarde(fout) == v:
                     fouten.append(f"{plek}: wrong answer {fout!r} is right too")
+                fouten.extend(f"{plek}: {t}" for t in weggevers(vraag, v, waarde(fout), fout))
     fouten += uitkomst_sommen(data)
     fouten += meetsommen(data)
     for f in fouten:

@@ -1,4 +1,5 @@
 #include "tools/Controle.h"
+#include "tools/Raden.h"
 
 #include "core/Algemeen.h"
 #include "core/Bestandsoort.h"
@@ -919,6 +920,7 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
   });
   BeoordeelEindteken(inhoud, EindeVraagBestand, o.bevindingen);
   BeoordeelAantal(o.vragen, o.bevindingen);
+  BeoordeelRaden(inhoud, o.bevindingen);
   SorteerOpRegel(o.bevindingen);
   return o;
 }

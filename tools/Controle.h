@@ -74,6 +74,7 @@ inline constexpr const char* DubbeleVraag = "dubbele-vraag";      // LetOp: same
 inline constexpr const char* VraagTeLang = "vraag-te-lang";       // LetOp: question does not fit its panel
 inline constexpr const char* AntwoordTeBreed = "antwoord-te-breed";  // LetOp: answer wider than its label
 inline constexpr const char* OordeelTeBreed = "oordeel-te-breed";  // LetOp: the verdict with the right answer
+inline constexpr const char* Raadtruc = "raadtruc";               // LetOp: the right answer found by its form (Raden.h)
 // Lines of a menu file.
 inline constexpr const char* OnderwerpBovenCategorie = "onderwerp-boven-categorie";  // Fout
 inline constexpr const char* LegeCategorie = "lege-categorienaam";  // LetOp: a line of blanks only

@@ -1,0 +1,62 @@
+// Guessing tricks: ways to score on a question file without knowing the
+// material, because the right answer gives itself away by its form (it is the
+// middle number, the longest answer, the only one with "ongeveer" ...).
+//
+// Every trick looks at a question's three answers (and the question) and
+// either picks one of them or abstains. It "applies" to the questions that
+// hold what it looks at (three numbers for the number tricks, a hedge word in
+// at least one answer for the hedge trick, and so on) and "wins" a question
+// when it picks exactly the right answer. A tie (two answers equally long,
+// two equal numbers, two answers hedged) is no pick, so no win: a child who
+// has to guess between two is no better off than by guessing.
+//
+// A trick that applies to at least MinimumVragen questions and wins more than
+// half of them is a finding for the file as a whole.
+#pragma once
+
+#include "tools/Controle.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace quiz::check {
+
+enum class Truc {
+  MiddelsteGetal,  // of three numbers, the middle one
+  GrootsteGetal,
+  KleinsteGetal,
+  MeestGelijkend,  // the answer nearest the other two in spelling
+  Langste,
+  Kortste,
+  Voorbehoud,      // the only answer with a hedge word ("ongeveer", "meer dan" ...)
+  Eenheid,         // the only answer with a unit, or with another unit than the other two
+  VraagWoord,      // the only answer that repeats a word of the question
+};
+
+inline constexpr std::size_t AantalTrucs = 9;
+inline constexpr std::size_t MinimumVragen = 10;
+
+struct TrucScore {
+  Truc truc;
+  std::size_t telt = 0;  // questions the trick applies to
+  std::size_t wint = 0;  // of those, the ones where it picks the right answer
+};
+
+// A question as it stands in the file: right answer, two wrong answers, the
+// question (bytes, UTF-8 or Windows-1252).
+using RaadVraag = std::array<std::string_view, 4>;
+
+// The score of every trick over `vragen`, in the order of Truc.
+std::array<TrucScore, AantalTrucs> ScoorTrucs(const std::vector<RaadVraag>& vragen);
+
+// True when the score is a finding: at least MinimumVragen questions and more
+// than half of them won.
+bool IsRaadtruc(const TrucScore& score);
+
+// Appends one LetOp finding (code::Raadtruc, line 0) for every trick that
+// wins in the question file `inhoud`, read as the program reads it.
+void BeoordeelRaden(std::string_view inhoud, std::vector<Bevinding>& bevindingen);
+
+}  // namespace quiz::check
