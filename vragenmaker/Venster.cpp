@@ -3,6 +3,7 @@
 #include "core/Bestanden.h"
 #include "core/Kwis.h"
 #include "core/Opslaan.h"
+#include "vragenmaker/Beheerder.h"
 #include "core/Plakken.h"
 #include "core/Tekst.h"
 #include "tools/Controle.h"
@@ -66,34 +67,6 @@ std::string EchtePad(const std::string& pad) {
 std::string MapVan(const std::string& pad) {
   const auto s = pad.rfind('/');
   return s == std::string::npos ? std::string(".") : pad.substr(0, s);
-}
-
-bool MagSchrijven(const std::string& pad) {
-  if (::access(pad.c_str(), F_OK) == 0) return ::access(pad.c_str(), W_OK) == 0;
-  // A folder that is gone is no question of rights: the write will say so.
-  const std::string map = MapVan(pad);
-  return ::access(map.c_str(), F_OK) != 0 || ::access(map.c_str(), W_OK) == 0;
-}
-
-// Runs the save helper beside this program through pkexec, which asks for an
-// administrator's password; the content goes in on standard input.
-std::optional<QString> ViaBeheerder(const QString& doel, const QByteArray& inhoud) {
-  const QString hulp = QString::fromStdString(ZoekMappen(BepaalExeNaam()).ProgrammaMap) + "/quiz-opslaan";
-  QProcess p;
-  p.start(QStringLiteral("pkexec"), {hulp, doel});
-  if (!p.waitForStarted(10000)) {
-    return QObject::tr("Het programma om als beheerder op te slaan (pkexec) kon niet gestart worden.");
-  }
-  p.write(inhoud);
-  p.closeWriteChannel();
-  p.waitForFinished(-1);
-  if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return std::nullopt;
-  // pkexec: 126 the password was not given, 127 not allowed.
-  if (p.exitCode() == 126 || p.exitCode() == 127) {
-    return QObject::tr("Er is geen wachtwoord van een beheerder gegeven; het bestand is niet opgeslagen.");
-  }
-  const QString fout = QString::fromUtf8(p.readAllStandardError()).trimmed();
-  return fout.isEmpty() ? QObject::tr("Opslaan als beheerder is mislukt.") : fout;
 }
 
 // Remembers what the window's fonts measured: after an edit, only the texts
@@ -172,8 +145,10 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
     eigenDialogen_ = std::make_unique<Dialogen>();
     dialogen_ = eigenDialogen_.get();
   }
-  if (!rechten_.magSchrijven) rechten_.magSchrijven = MagSchrijven;
-  if (!rechten_.viaBeheerder) rechten_.viaBeheerder = ViaBeheerder;
+  if (!rechten_.magSchrijven) rechten_.magSchrijven = MagOpslaanIn;
+  if (!rechten_.viaBeheerder) {
+    rechten_.viaBeheerder = [this](const std::vector<TeBewaren>& b) { return SlaOpAlsBeheerder(this, b); };
+  }
   setObjectName(QStringLiteral("VragenmakerVenster"));
   resize(1100, 720);
 
@@ -728,7 +703,12 @@ QString VragenmakerVenster::InhoudDoel(const std::string& pad) {
   const std::string map = EchtePad(MapVan(pad));
   if (map.empty()) return {};
   const std::string naam = fs::path(pad).filename().string();
-  if (map == EchtePad(m.DataMap)) return QStringLiteral("DATA/") + QString::fromStdString(naam);
+  const std::string data = EchtePad(m.DataMap);
+  if (map == data) return QStringLiteral("DATA/") + QString::fromStdString(naam);
+  // One folder below DATA.
+  if (!data.empty() && MapVan(map) == data) {
+    return QStringLiteral("DATA/") + QString::fromStdString(fs::path(map).filename().string() + "/" + naam);
+  }
   if (map == EchtePad(MapVan(m.MenuBestand)) && GelijkBehalveHoofdletters(naam, "MENUS.TXT")) {
     return QStringLiteral("MENUS/MENUS.TXT");
   }
@@ -777,13 +757,13 @@ bool VragenmakerVenster::SlaBestandOp(Bestand& b) {
       tekst = tr("Je mag niet schrijven in de map van %1.\n\nSla een kopie ergens anders op.").arg(Pad(b.pad));
       knoppen = {tr("Kopie opslaan…"), tr("Annuleren")};
     }
-    int k = dialogen_->Kies(this, tr("Geen toestemming"), tekst, knoppen);
+    // One password per save: once chosen, the other files of this save go
+    // the same way, all in one run of the helper.
+    int k = !doel.isEmpty() && !viaBeheerder_.empty() ? 0 : dialogen_->Kies(this, tr("Geen toestemming"), tekst, knoppen);
     if (doel.isEmpty() && k >= 0) ++k;
     if (k == 0) {
-      if (auto fout = rechten_.viaBeheerder(doel, QByteArray::fromStdString(bytes))) {
-        dialogen_->Meld(this, tr("Opslaan mislukt"), *fout);
-        return false;
-      }
+      viaBeheerder_.push_back({&b, TeBewaren{doel, QByteArray::fromStdString(bytes)}});
+      return true;
     } else if (k == 1) {
       const QString kopie = dialogen_->OpslaanAls(this, QString::fromStdString(fs::path(b.pad).filename().string()));
       if (kopie.isEmpty()) return false;
@@ -809,6 +789,24 @@ bool VragenmakerVenster::SlaBestandOp(Bestand& b) {
   return true;
 }
 
+bool VragenmakerVenster::SlaOpViaBeheerder() {
+  std::vector<TeBewaren> lijst;
+  for (const auto& [b, t] : viaBeheerder_) lijst.push_back(t);
+  const BeheerderUitslag uitslag = rechten_.viaBeheerder(lijst);
+  bool alles = true;
+  for (auto& [b, t] : viaBeheerder_) {
+    if (uitslag.opgeslagen.contains(t.doel)) {
+      b->doc.Opgeslagen();
+      b->nieuw = false;
+    } else {
+      alles = false;
+    }
+  }
+  viaBeheerder_.clear();
+  if (uitslag.fout) dialogen_->Meld(this, tr("Opslaan mislukt"), *uitslag.fout);
+  return alles && !uitslag.fout;
+}
+
 bool VragenmakerVenster::SlaOp() {
   if (QWidget* editor = QApplication::focusWidget(); editor && tabel_->isAncestorOf(editor)) {
     // Finish the cell being typed in first.
@@ -822,12 +820,14 @@ bool VragenmakerVenster::SlaOp() {
     for (const auto& o : c.onderwerpen) genoemd.insert(PadVanOnderwerp(o.bestand));
   }
   bool alles = true;
+  viaBeheerder_.clear();
   for (auto& [pad, b] : bestanden_) {
     if (b.get() == menu_ || !b->Gewijzigd()) continue;
     if (b->nieuw && !genoemd.count(pad) && b.get() != vragenModel_->HuidigBestand()) continue;
     alles = SlaBestandOp(*b) && alles;
   }
   if (menu_ && menu_->Gewijzigd()) alles = SlaBestandOp(*menu_) && alles;
+  if (!viaBeheerder_.empty()) alles = SlaOpViaBeheerder() && alles;
   if (alles) {
     stapel_->setClean();
     statusBar()->showMessage(tr("Opgeslagen."), 5000);

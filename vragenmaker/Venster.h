@@ -3,6 +3,7 @@
 // finds and the question as a child will see it.
 #pragma once
 
+#include "vragenmaker/Beheerder.h"
 #include "vragenmaker/Modellen.h"
 
 #include <QMainWindow>
@@ -48,12 +49,11 @@ class Dialogen {
 
 // How a file is saved where the teacher may not write.
 struct Rechten {
-  // True when this user may write `pad` (or create it).
+  // True when this user may save `pad` herself (or create it).
   std::function<bool(const std::string& pad)> magSchrijven;
-  // Saves `inhoud` as `doel` ("DATA/x.txt", "MENUS/MENUS.TXT") in the
-  // quiz's own content through the administrator's password; returns why
-  // it failed, nothing when it worked.
-  std::function<std::optional<QString>(const QString& doel, const QByteArray& inhoud)> viaBeheerder;
+  // Saves the files of one save in the quiz's own content through one
+  // administrator's password; says which were saved and why the rest not.
+  std::function<BeheerderUitslag(const std::vector<TeBewaren>& bestanden)> viaBeheerder;
 };
 
 class VragenmakerVenster : public QMainWindow {
@@ -109,12 +109,15 @@ class VragenmakerVenster : public QMainWindow {
   void ToonVoorbeeld();
   void WerkTitelBij();
   bool SlaBestandOp(Bestand& b);
+  bool SlaOpViaBeheerder();
   void PlanControle();
   std::string PadVanOnderwerp(const std::string& bestand) const;
 
   Dialogen* dialogen_;
   std::unique_ptr<Dialogen> eigenDialogen_;
   Rechten rechten_;
+  // The files of the save in progress that go through the helper.
+  std::vector<std::pair<Bestand*, TeBewaren>> viaBeheerder_;
   QUndoStack* stapel_;
   MenuModel* menuModel_;
   VragenModel* vragenModel_;

@@ -390,9 +390,13 @@ class VensterTest : public QObject {
     QStringList beheerder;
     Rechten rechten;
     rechten.magSchrijven = [](const std::string&) { return false; };
-    rechten.viaBeheerder = [&](const QString& doel, const QByteArray& inhoud) -> std::optional<QString> {
-      beheerder << doel + "=" + QString::fromUtf8(inhoud);
-      return std::nullopt;
+    rechten.viaBeheerder = [&](const std::vector<TeBewaren>& bestanden) {
+      BeheerderUitslag uitslag;
+      for (const TeBewaren& b : bestanden) {
+        beheerder << b.doel + "=" + QString::fromUtf8(b.inhoud);
+        uitslag.opgeslagen << b.doel;
+      }
+      return uitslag;
     };
     {
       VragenmakerVenster venster(&script, rechten);
