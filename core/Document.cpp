@@ -55,6 +55,7 @@ Document Document::Lees(std::string inhoud, DocumentSoort soort) {
     p = q;
   }
   if (d.regels_.empty()) d.slotEinde_ = true;
+  d.eersteNieuweId_ = d.volgendeId_;
   std::size_t meeste = 0;
   for (const auto& [einde, aantal] : einden) {
     // CR LF wins a tie: the quiz's own files use it.
@@ -86,6 +87,8 @@ std::string Document::Bytes() const {
 void Document::Opgeslagen() {
   origineel_ = Bytes();
   for (DocRegel& r : regels_) r.Gewijzigd = false;
+  gelezen_.clear();
+  eersteNieuweId_ = volgendeId_;
 }
 
 std::optional<std::size_t> Document::Positie(std::uint64_t id) const {
@@ -111,6 +114,7 @@ DocRegel Document::ZetBytes(std::uint64_t id, std::string bytes) {
   const auto p = Positie(id);
   if (!p) throw std::out_of_range("no such line");
   DocRegel oud = regels_[*p];
+  if (id < eersteNieuweId_) gelezen_.try_emplace(id, oud.Bytes);
   regels_[*p].Bytes = std::move(bytes);
   regels_[*p].Gewijzigd = true;
   return oud;
@@ -148,20 +152,26 @@ void Document::Verplaats(std::uint64_t id, std::size_t positie) {
   VoegIn(std::min(positie, regels_.size()), std::move(r));
 }
 
-void Document::WordUtf8() {
-  if (codering_ == Codering::Utf8) return;
+std::vector<DocRegel> Document::WordUtf8() {
+  std::vector<DocRegel> oud;
+  if (codering_ == Codering::Utf8) return oud;
   codering_ = Codering::Utf8;
   for (DocRegel& r : regels_) {
     if (IsUtf8(r.Bytes)) continue;
+    oud.push_back(r);
+    if (r.Id < eersteNieuweId_) gelezen_.try_emplace(r.Id, r.Bytes);
     r.Bytes = NaarUtf8(r.Bytes);
     r.Gewijzigd = true;
   }
+  return oud;
 }
 
-void Document::Zet(Toestand t) {
-  regels_ = std::move(t.regels);
-  codering_ = t.codering;
-  volgendeId_ = std::max(volgendeId_, t.volgendeId);
+std::optional<std::string_view> Document::GelezenBytes(std::uint64_t id) const {
+  if (id >= eersteNieuweId_) return std::nullopt;
+  if (const auto it = gelezen_.find(id); it != gelezen_.end()) return it->second;
+  const auto p = Positie(id);
+  if (!p) return std::nullopt;
+  return regels_[*p].Bytes;
 }
 
 std::vector<std::string> Velden(std::string_view regel) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,17 +84,14 @@ class Document {
 
   // Rewrites every line in UTF-8 (lines already valid UTF-8 stay as they
   // are). For a file that has to hold a character Windows-1252 cannot.
-  void WordUtf8();
-  // Everything that WordUtf8 changes, to undo it.
-  // (A copy of a document can be edited and its state set on the original:
-  // ids given out on the copy are then never given out again.)
-  struct Toestand {
-    std::vector<DocRegel> regels;
-    Codering codering;
-    std::uint64_t volgendeId;
-  };
-  Toestand Bewaar() const { return {regels_, codering_, volgendeId_}; }
-  void Zet(Toestand t);
+  // Returns the lines that changed as they were, so that undoing it is
+  // ZetCodering(Windows1252) and Herstel of each.
+  std::vector<DocRegel> WordUtf8();
+  void ZetCodering(Codering codering) { codering_ = codering; }
+
+  // The bytes a line had when the file was read or last saved; nothing for
+  // a line added since.
+  std::optional<std::string_view> GelezenBytes(std::uint64_t id) const;
 
  private:
   DocumentSoort soort_;
@@ -105,6 +103,10 @@ class Document {
   std::vector<DocRegel> regels_;
   std::string origineel_;
   std::uint64_t volgendeId_ = 1;
+  // Lines read from the file whose bytes were replaced since: their bytes
+  // at that time. Only edited lines are kept here.
+  std::map<std::uint64_t, std::string> gelezen_;
+  std::uint64_t eersteNieuweId_ = 1;  // ids from here on were added since
 };
 
 // The fields of a question line, or a menu line, cut at ";" as the quiz does.

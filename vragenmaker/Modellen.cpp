@@ -1,6 +1,7 @@
 #include "vragenmaker/Modellen.h"
 
 #include "core/Bestanden.h"
+#include "core/Tekst.h"
 
 #include <QBrush>
 #include <QColor>
@@ -20,40 +21,103 @@ QString Tekst(std::string_view bytes) { return QString::fromStdString(Document::
 
 bool IsCommentaar(const DocRegel& r) { return !r.Bytes.empty() && r.Bytes[0] == '*'; }
 
-// A whole-document step: the lines before and after. Used for everything
-// that adds, removes or moves lines (and for the change to UTF-8), so that
-// undo puts every line back with its own bytes, line end and place.
-class ToestandCommando : public QUndoCommand {
+using Vernieuwer = std::function<void(Bestand*)>;
+
+// Undo steps are exact inverses of document edits: each keeps only the lines
+// it touches (with their ids and positions), never a copy of the document.
+
+// Lines inserted (or, with `invoegen` false, removed): each with the
+// position it has while present, in ascending order.
+class RegelsCommando : public QUndoCommand {
  public:
-  ToestandCommando(const QString& naam, Bestand* b, Document::Toestand voor, Document::Toestand na,
-                   std::function<void(Bestand*)> vernieuw)
-      : QUndoCommand(naam), b_(b), voor_(std::move(voor)), na_(std::move(na)), vernieuw_(std::move(vernieuw)) {}
+  RegelsCommando(const QString& naam, Bestand* b, std::vector<std::pair<std::size_t, DocRegel>> regels,
+                 bool invoegen, Vernieuwer vernieuw, QUndoCommand* ouder = nullptr)
+      : QUndoCommand(naam, ouder), b_(b), regels_(std::move(regels)), invoegen_(invoegen),
+        vernieuw_(std::move(vernieuw)) {}
+  void redo() override { Doe(invoegen_); }
+  void undo() override { Doe(!invoegen_); }
+
+ private:
+  void Doe(bool invoegen) {
+    if (invoegen) {
+      for (const auto& [p, r] : regels_) b_->doc.VoegIn(p, r);
+    } else {
+      for (auto it = regels_.rbegin(); it != regels_.rend(); ++it) b_->doc.Verwijder(it->second.Id);
+    }
+    if (vernieuw_) vernieuw_(b_);
+  }
+  Bestand* b_;
+  std::vector<std::pair<std::size_t, DocRegel>> regels_;
+  bool invoegen_;
+  Vernieuwer vernieuw_;
+};
+
+// One line moved from `van` to `naar` (its position after the move).
+class VerplaatsCommando : public QUndoCommand {
+ public:
+  VerplaatsCommando(const QString& naam, Bestand* b, std::uint64_t id, std::size_t van, std::size_t naar,
+                    Vernieuwer vernieuw)
+      : QUndoCommand(naam), b_(b), id_(id), van_(van), naar_(naar), vernieuw_(std::move(vernieuw)) {}
   void redo() override {
-    b_->doc.Zet(na_);
+    b_->doc.Verplaats(id_, naar_);
     vernieuw_(b_);
   }
   void undo() override {
-    b_->doc.Zet(voor_);
+    b_->doc.Verplaats(id_, van_);
     vernieuw_(b_);
   }
 
  private:
   Bestand* b_;
-  Document::Toestand voor_, na_;
-  std::function<void(Bestand*)> vernieuw_;
+  std::uint64_t id_;
+  std::size_t van_, naar_;
+  Vernieuwer vernieuw_;
 };
 
-// Typing in one cell: the line's bytes before and after. Successive edits of
-// the same cell fold into one step.
+// The file becomes UTF-8: undone, the changed lines get their old bytes back.
+class Utf8Commando : public QUndoCommand {
+ public:
+  Utf8Commando(Bestand* b, QUndoCommand* ouder) : QUndoCommand(ouder), b_(b) {}
+  void redo() override { oud_ = b_->doc.WordUtf8(); }
+  void undo() override {
+    b_->doc.ZetCodering(Codering::Windows1252);
+    for (const DocRegel& r : oud_) b_->doc.Herstel(r);
+    oud_.clear();
+  }
+
+ private:
+  Bestand* b_;
+  std::vector<DocRegel> oud_;
+};
+
+// A step made of child steps, refreshed once after them.
+class SamenCommando : public QUndoCommand {
+ public:
+  SamenCommando(const QString& naam, Bestand* b, Vernieuwer vernieuw)
+      : QUndoCommand(naam), b_(b), vernieuw_(std::move(vernieuw)) {}
+  void redo() override {
+    QUndoCommand::redo();
+    vernieuw_(b_);
+  }
+  void undo() override {
+    QUndoCommand::undo();
+    vernieuw_(b_);
+  }
+
+ private:
+  Bestand* b_;
+  Vernieuwer vernieuw_;
+};
+
+// New bytes for one line. Typing in one cell: successive edits of the same
+// cell fold into one step (`kolom` >= 0); other line edits never fold.
 class CelCommando : public QUndoCommand {
  public:
-  CelCommando(Bestand* b, std::uint64_t id, int kolom, std::string nieuw,
-              std::function<void(Bestand*, std::uint64_t)> vernieuw)
-      : QUndoCommand(QObject::tr("Tekst wijzigen")), b_(b), id_(id), kolom_(kolom), nieuw_(std::move(nieuw)),
-        vernieuw_(std::move(vernieuw)) {
-    oud_ = b_->doc.Regel(*b_->doc.Positie(id_));
-  }
-  int id() const override { return 1; }
+  CelCommando(const QString& naam, Bestand* b, std::uint64_t id, int kolom, std::string nieuw,
+              std::function<void(Bestand*, std::uint64_t)> vernieuw, QUndoCommand* ouder = nullptr)
+      : QUndoCommand(naam, ouder), b_(b), id_(id), kolom_(kolom), nieuw_(std::move(nieuw)),
+        vernieuw_(std::move(vernieuw)) {}
+  int id() const override { return kolom_ >= 0 ? 1 : -1; }
   bool mergeWith(const QUndoCommand* ander) override {
     const auto* c = static_cast<const CelCommando*>(ander);
     if (c->b_ != b_ || c->id_ != id_ || c->kolom_ != kolom_) return false;
@@ -61,12 +125,14 @@ class CelCommando : public QUndoCommand {
     return true;
   }
   void redo() override {
-    b_->doc.ZetBytes(id_, nieuw_);
-    vernieuw_(b_, id_);
+    // The line as it is before this step: after a change to UTF-8 in the
+    // same step, that is its converted form.
+    oud_ = b_->doc.ZetBytes(id_, nieuw_);
+    if (vernieuw_) vernieuw_(b_, id_);
   }
   void undo() override {
     b_->doc.Herstel(oud_);
-    vernieuw_(b_, id_);
+    if (vernieuw_) vernieuw_(b_, id_);
   }
 
  private:
@@ -78,16 +144,11 @@ class CelCommando : public QUndoCommand {
   std::function<void(Bestand*, std::uint64_t)> vernieuw_;
 };
 
-// A step that first makes the file UTF-8 and then does `stap`, as one.
-void MetUtf8(QUndoStack* stapel, Bestand* b, std::function<void(Bestand*)> vernieuw, QUndoCommand* stap) {
-  stapel->beginMacro(stap->text());
-  auto voor = b->doc.Bewaar();
-  Document kopie = b->doc;
-  kopie.WordUtf8();
-  stapel->push(new ToestandCommando(QObject::tr("Opslaan als UTF-8"), b, std::move(voor), kopie.Bewaar(),
-                                    std::move(vernieuw)));
-  stapel->push(stap);
-  stapel->endMacro();
+// The name of a step with the file it belongs to, since one undo stack
+// serves every open file.
+QString StapNaam(const QString& naam, const Bestand* b) {
+  const auto s = b->pad.rfind('/');
+  return QObject::tr("%1 (%2)").arg(naam, Tekst(s == std::string::npos ? b->pad : b->pad.substr(s + 1)));
 }
 
 }  // namespace
@@ -186,25 +247,19 @@ Qt::ItemFlags VragenModel::flags(const QModelIndex& index) const {
          Qt::ItemIsDropEnabled;
 }
 
-bool VragenModel::Codeer(const QString& tekst, std::string& bytes) {
-  const std::string utf8 = tekst.toStdString();
-  if (auto b = bestand_->doc.Codeer(utf8)) {
-    bytes = std::move(*b);
-    return true;
-  }
-  return false;
-}
-
-std::optional<std::string> VragenModel::NieuweRegel(std::size_t regel, int kolom, const QString& tekst) {
-  const std::string& oud = bestand_->doc.Regel(regel).Bytes;
+std::optional<std::string> VragenModel::NieuweRegel(std::size_t regel, int kolom, const QString& tekst, bool alsUtf8) {
+  const DocRegel& r = bestand_->doc.Regel(regel);
+  // After a change to UTF-8 the line stands in its converted form.
+  const std::string oud = alsUtf8 && !IsUtf8(r.Bytes) ? Document::Toon(r.Bytes) : r.Bytes;
   auto velden = Velden(oud);
   const auto veld = static_cast<std::size_t>(VeldVanKolom(kolom));
-  if (auto bezwaar = VeldBezwaar(tekst.toStdString(), veld == 0)) {
+  const std::string utf8 = tekst.toStdString();
+  if (auto bezwaar = VeldBezwaar(utf8, veld == 0)) {
     laatsteFout_ = QString::fromStdString(*bezwaar);
     return std::nullopt;
   }
-  std::string bytes;
-  if (!Codeer(tekst, bytes)) {
+  const auto bytes = alsUtf8 ? std::optional<std::string>(utf8) : bestand_->doc.Codeer(utf8);
+  if (!bytes) {
     laatsteFout_ = tr("Deze tekens passen niet in de tekenset van dit bestand.");
     return std::nullopt;
   }
@@ -213,7 +268,16 @@ std::optional<std::string> VragenModel::NieuweRegel(std::size_t regel, int kolom
   // or the line would lose that field.
   const bool stijl = !oud.empty() && oud.back() == ';' && !velden.empty() && !velden.back().empty();
   if (velden.size() <= veld) velden.resize(std::max<std::size_t>(veld + 1, 4));
-  velden[veld] = bytes;
+  velden[veld] = *bytes;
+  // Back to the fields the line was read with (a field typed into and
+  // emptied again): back to its very bytes.
+  if (const auto gelezen = bestand_->doc.GelezenBytes(r.Id)) {
+    auto g = Velden(*gelezen);
+    if (g.size() <= velden.size()) {
+      g.resize(velden.size());
+      if (g == velden) return std::string(*gelezen);
+    }
+  }
   const bool slot = stijl || velden.back().empty();
   return VoegVeldenSamen(velden, slot);
 }
@@ -234,23 +298,23 @@ bool VragenModel::setData(const QModelIndex& index, const QVariant& waarde, int 
     }
     emit gewijzigd();
   };
-  auto bytes = NieuweRegel(regel, index.column(), tekst);
-  if (!bytes) {
-    const bool tekenset = !VeldBezwaar(tekst.toStdString(), VeldVanKolom(index.column()) == 0);
-    if (!tekenset || !vraagUtf8_ || !vraagUtf8_(*bestand_)) return false;
-    // The file becomes UTF-8; then the text fits.
-    Document kopie = bestand_->doc;
-    kopie.WordUtf8();
-    std::swap(kopie, bestand_->doc);
-    laatsteFout_.clear();
-    bytes = NieuweRegel(regel, index.column(), tekst);
-    std::swap(kopie, bestand_->doc);
-    if (!bytes) return false;
-    MetUtf8(stapel_, bestand_, [this](Bestand* b) { if (b == bestand_) Vernieuw(); },
-            new CelCommando(bestand_, id, index.column(), *bytes, vernieuw));
+  const QString naam = StapNaam(tr("Tekst wijzigen"), bestand_);
+  if (auto bytes = NieuweRegel(regel, index.column(), tekst, false)) {
+    stapel_->push(new CelCommando(naam, bestand_, id, index.column(), *bytes, vernieuw));
     return true;
   }
-  stapel_->push(new CelCommando(bestand_, id, index.column(), *bytes, vernieuw));
+  const bool tekenset = !VeldBezwaar(tekst.toStdString(), VeldVanKolom(index.column()) == 0);
+  if (!tekenset || bestand_->doc.Coderingswijze() == Codering::Utf8 || !vraagUtf8_ || !vraagUtf8_(*bestand_)) {
+    emit geweigerd(laatsteFout_);
+    return false;
+  }
+  // The file becomes UTF-8 (every line), then the text fits: one step.
+  auto bytes = NieuweRegel(regel, index.column(), tekst, true);
+  if (!bytes) return false;
+  auto* stap = new SamenCommando(naam, bestand_, [this](Bestand* b) { if (b == bestand_) Vernieuw(); });
+  new Utf8Commando(bestand_, stap);
+  new CelCommando(naam, bestand_, id, -1, *bytes, nullptr, stap);
+  stapel_->push(stap);
   return true;
 }
 
@@ -263,64 +327,68 @@ bool VragenModel::VoegRijenIn(int rij, const std::vector<std::vector<std::string
   } else if (!rijen_.empty()) {
     positie = rijen_.back() + 1;
   }
-  Document kopie = bestand_->doc;
-  auto voor = kopie.Bewaar();
-  bool utf8 = false;
-  std::vector<std::string> regels;
+  // First whether every cell can stand in the file as it is; if one cannot,
+  // the whole file becomes UTF-8, new rows and old alike.
+  bool utf8 = bestand_->doc.Coderingswijze() == Codering::Utf8;
+  for (const auto& cellen : rijen) {
+    for (int k = 0; k < AantalKolommen; ++k) {
+      const std::string tekst = static_cast<std::size_t>(k) < cellen.size() ? cellen[static_cast<std::size_t>(k)] : "";
+      if (auto bezwaar = VeldBezwaar(tekst, VeldVanKolom(k) == 0)) {
+        if (fout) *fout = QString::fromStdString(*bezwaar);
+        return false;
+      }
+      if (!IsUtf8(tekst)) return false;
+      if (!utf8 && !bestand_->doc.Codeer(tekst)) {
+        if (!vraagUtf8_ || !vraagUtf8_(*bestand_)) return false;
+        utf8 = true;
+      }
+    }
+  }
+  const bool wordUtf8 = utf8 && bestand_->doc.Coderingswijze() != Codering::Utf8;
+  std::vector<std::pair<std::size_t, DocRegel>> regels;
   for (const auto& cellen : rijen) {
     std::vector<std::string> velden(4);
     for (int k = 0; k < AantalKolommen; ++k) {
       const std::string tekst = static_cast<std::size_t>(k) < cellen.size() ? cellen[static_cast<std::size_t>(k)] : "";
-      const auto veld = static_cast<std::size_t>(VeldVanKolom(k));
-      if (auto bezwaar = VeldBezwaar(tekst, veld == 0)) {
-        if (fout) *fout = QString::fromStdString(*bezwaar);
-        return false;
-      }
-      auto bytes = kopie.Codeer(tekst);
-      if (!bytes && !utf8) {
-        if (!vraagUtf8_ || !vraagUtf8_(*bestand_)) return false;
-        utf8 = true;
-        kopie.WordUtf8();
-        bytes = kopie.Codeer(tekst);
-      }
-      if (!bytes) return false;
-      velden[veld] = *bytes;
+      velden[static_cast<std::size_t>(VeldVanKolom(k))] = utf8 ? tekst : *bestand_->doc.Codeer(tekst);
     }
-    regels.push_back(VoegVeldenSamen(velden, velden.back().empty()));
+    regels.emplace_back(positie++, bestand_->doc.NieuweRegel(VoegVeldenSamen(velden, velden.back().empty())));
   }
-  for (std::string& r : regels) kopie.VoegIn(positie++, kopie.NieuweRegel(std::move(r)));
-  stapel_->push(new ToestandCommando(rijen.size() == 1 ? tr("Vraag toevoegen") : tr("Vragen toevoegen"), bestand_,
-                                     std::move(voor), kopie.Bewaar(),
-                                     [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
+  const QString naam = StapNaam(rijen.size() == 1 ? tr("Vraag toevoegen") : tr("Vragen toevoegen"), bestand_);
+  auto vernieuw = [this](Bestand* b) { if (b == bestand_) Vernieuw(); };
+  if (wordUtf8) {
+    auto* stap = new SamenCommando(naam, bestand_, vernieuw);
+    new Utf8Commando(bestand_, stap);
+    new RegelsCommando(naam, bestand_, std::move(regels), true, nullptr, stap);
+    stapel_->push(stap);
+  } else {
+    stapel_->push(new RegelsCommando(naam, bestand_, std::move(regels), true, vernieuw));
+  }
   return true;
 }
 
 bool VragenModel::VerwijderRijen(std::vector<int> rijen) {
   if (!bestand_) return false;
-  Document kopie = bestand_->doc;
-  auto voor = kopie.Bewaar();
-  std::vector<std::uint64_t> ids;
+  std::set<std::size_t> posities;
   for (int r : rijen) {
-    if (r >= 0 && r < rowCount()) ids.push_back(kopie.Regel(RegelVanRij(r)).Id);
+    if (r >= 0 && r < rowCount()) posities.insert(RegelVanRij(r));
   }
-  if (ids.empty()) return false;
-  for (auto id : ids) kopie.Verwijder(id);
-  stapel_->push(new ToestandCommando(ids.size() == 1 ? tr("Vraag verwijderen") : tr("Vragen verwijderen"),
-                                     bestand_, std::move(voor), kopie.Bewaar(),
-                                     [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
+  if (posities.empty()) return false;
+  std::vector<std::pair<std::size_t, DocRegel>> regels;
+  for (std::size_t p : posities) regels.emplace_back(p, bestand_->doc.Regel(p));
+  stapel_->push(new RegelsCommando(
+      StapNaam(posities.size() == 1 ? tr("Vraag verwijderen") : tr("Vragen verwijderen"), bestand_), bestand_,
+      std::move(regels), false, [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
   return true;
 }
 
 bool VragenModel::VerplaatsRij(int rij, int naar) {
   if (!bestand_ || rij < 0 || naar < 0 || rij >= rowCount() || naar >= rowCount() || rij == naar) return false;
-  Document kopie = bestand_->doc;
-  auto voor = kopie.Bewaar();
-  const std::uint64_t id = kopie.Regel(RegelVanRij(rij)).Id;
+  const std::size_t van = RegelVanRij(rij);
   // Take the place of the row it moves to; the lines between keep theirs.
-  std::size_t doel = RegelVanRij(naar);
-  kopie.Verplaats(id, doel);
-  stapel_->push(new ToestandCommando(tr("Vraag verplaatsen"), bestand_, std::move(voor), kopie.Bewaar(),
-                                     [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
+  stapel_->push(new VerplaatsCommando(StapNaam(tr("Vraag verplaatsen"), bestand_), bestand_,
+                                      bestand_->doc.Regel(van).Id, van, RegelVanRij(naar),
+                                      [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
   return true;
 }
 
@@ -465,12 +533,18 @@ std::optional<std::string> MenuModel::Codeer(const QString& tekst) {
   return bestand_->doc.Codeer(tekst.toStdString());
 }
 
-void MenuModel::Stap(const QString& naam, const std::function<void(Document&)>& wijzig) {
-  Document kopie = bestand_->doc;
-  auto voor = kopie.Bewaar();
-  wijzig(kopie);
-  stapel_->push(new ToestandCommando(naam, bestand_, std::move(voor), kopie.Bewaar(),
-                                     [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
+std::function<void(Bestand*)> MenuModel::Ververs() {
+  return [this](Bestand* b) { if (b == bestand_) Vernieuw(); };
+}
+
+std::vector<std::pair<std::size_t, DocRegel>> MenuModel::Regels(const std::vector<std::uint64_t>& ids) const {
+  std::vector<std::pair<std::size_t, DocRegel>> regels;
+  for (const auto id : ids) {
+    const std::size_t p = *bestand_->doc.Positie(id);
+    regels.emplace_back(p, bestand_->doc.Regel(p));
+  }
+  std::sort(regels.begin(), regels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return regels;
 }
 
 std::vector<std::uint64_t> MenuModel::Blok(std::size_t c) const {
@@ -486,12 +560,10 @@ QModelIndex MenuModel::VoegCategorieToe(const QString& naam) {
   if (!bestand_) return {};
   auto bytes = Codeer(naam);
   if (!bytes || bytes->empty()) return {};
-  std::uint64_t id = 0;
-  Stap(tr("Categorie toevoegen"), [&](Document& d) {
-    DocRegel r = d.NieuweRegel(*bytes);
-    id = r.Id;
-    d.VoegIn(d.Aantal(), std::move(r));
-  });
+  DocRegel r = bestand_->doc.NieuweRegel(*bytes);
+  const std::uint64_t id = r.Id;
+  stapel_->push(new RegelsCommando(StapNaam(tr("Categorie toevoegen"), bestand_), bestand_,
+                                   {{bestand_->doc.Aantal(), std::move(r)}}, true, Ververs()));
   return IndexVan(id);
 }
 
@@ -503,12 +575,10 @@ QModelIndex MenuModel::VoegOnderwerpToe(const QModelIndex& categorie, const QStr
   // After the category's last subject, before any comment or blank line
   // that ends its block.
   const std::uint64_t na = c.onderwerpen.empty() ? c.id : c.onderwerpen.back().id;
-  std::uint64_t id = 0;
-  Stap(tr("Onderwerp toevoegen"), [&](Document& d) {
-    DocRegel r = d.NieuweRegel(VoegVeldenSamen({*bytes, bestand}));
-    id = r.Id;
-    d.VoegIn(*d.Positie(na) + 1, std::move(r));
-  });
+  DocRegel r = bestand_->doc.NieuweRegel(VoegVeldenSamen({*bytes, bestand}));
+  const std::uint64_t id = r.Id;
+  stapel_->push(new RegelsCommando(StapNaam(tr("Onderwerp toevoegen"), bestand_), bestand_,
+                                   {{*bestand_->doc.Positie(na) + 1, std::move(r)}}, true, Ververs()));
   return IndexVan(id);
 }
 
@@ -517,12 +587,12 @@ bool MenuModel::Hernoem(const QModelIndex& i, const QString& naam) {
   auto bytes = Codeer(naam);
   if (!bytes || (IsCategorie(i) && bytes->empty())) return false;
   const std::uint64_t id = Id(i);
-  Stap(tr("Naam wijzigen"), [&](Document& d) {
-    const std::string& oud = d.Regel(*d.Positie(id)).Bytes;
-    auto velden = Velden(oud);
-    velden.at(0) = *bytes;
-    d.ZetBytes(id, VoegVeldenSamen(velden, !oud.empty() && oud.back() == ';' && velden.size() > 1));
-  });
+  const std::string& oud = bestand_->doc.Regel(*bestand_->doc.Positie(id)).Bytes;
+  auto velden = Velden(oud);
+  velden.at(0) = *bytes;
+  stapel_->push(new CelCommando(StapNaam(tr("Naam wijzigen"), bestand_), bestand_, id, -1,
+                                VoegVeldenSamen(velden, !oud.empty() && oud.back() == ';' && velden.size() > 1),
+                                [v = Ververs()](Bestand* b, std::uint64_t) { v(b); }));
   return true;
 }
 
@@ -534,9 +604,9 @@ bool MenuModel::Verwijder(const QModelIndex& i) {
   if (!bestand_ || !i.isValid()) return false;
   const std::vector<std::uint64_t> ids =
       IsCategorie(i) ? Blok(static_cast<std::size_t>(i.row())) : std::vector<std::uint64_t>{Id(i)};
-  Stap(IsCategorie(i) ? tr("Categorie verwijderen") : tr("Onderwerp verwijderen"), [&](Document& d) {
-    for (auto id : ids) d.Verwijder(id);
-  });
+  stapel_->push(new RegelsCommando(
+      StapNaam(IsCategorie(i) ? tr("Categorie verwijderen") : tr("Onderwerp verwijderen"), bestand_), bestand_,
+      Regels(ids), false, Ververs()));
   return true;
 }
 
@@ -549,12 +619,19 @@ bool MenuModel::VerplaatsNaar(std::uint64_t id, std::uint64_t categorie, int rij
     const auto blok = Blok(static_cast<std::size_t>(bron.row()));
     const std::uint64_t voor = rij >= 0 && rij < rowCount() ? categorieen_[static_cast<std::size_t>(rij)].id : 0;
     if (voor == id) return false;
-    Stap(tr("Categorie verplaatsen"), [&](Document& d) {
-      std::vector<DocRegel> regels;
-      for (auto b : blok) regels.push_back(d.Verwijder(b).second);
-      std::size_t p = voor ? *d.Positie(voor) : d.Aantal();
-      for (auto& r : regels) d.VoegIn(p++, std::move(r));
-    });
+    // Out of its place, then in at the new one (where `voor` stands once
+    // the block is out).
+    auto weg = Regels(blok);
+    const std::size_t begin = weg.front().first;
+    std::size_t p = voor ? *bestand_->doc.Positie(voor) : bestand_->doc.Aantal();
+    if (p > begin) p -= weg.size();
+    std::vector<std::pair<std::size_t, DocRegel>> in;
+    for (const auto& [q, r] : weg) in.emplace_back(p++, r);
+    const QString naam = StapNaam(tr("Categorie verplaatsen"), bestand_);
+    auto* stap = new SamenCommando(naam, bestand_, Ververs());
+    new RegelsCommando(naam, bestand_, std::move(weg), false, nullptr, stap);
+    new RegelsCommando(naam, bestand_, std::move(in), true, nullptr, stap);
+    stapel_->push(stap);
     return true;
   }
   const QModelIndex doel = IndexVan(categorie);
@@ -565,11 +642,12 @@ bool MenuModel::VerplaatsNaar(std::uint64_t id, std::uint64_t categorie, int rij
                                  : 0;
   const std::uint64_t na = c.onderwerpen.empty() ? c.id : c.onderwerpen.back().id;
   if (voor == id || (!voor && na == id)) return false;
-  Stap(tr("Onderwerp verplaatsen"), [&](Document& d) {
-    DocRegel r = d.Verwijder(id).second;
-    const std::size_t p = voor ? *d.Positie(voor) : *d.Positie(na) + 1;
-    d.VoegIn(p, std::move(r));
-  });
+  // Its position once it is out of its old place.
+  const std::size_t van = *bestand_->doc.Positie(id);
+  const auto zonder = [&](std::size_t p) { return p > van ? p - 1 : p; };
+  const std::size_t naar = voor ? zonder(*bestand_->doc.Positie(voor)) : zonder(*bestand_->doc.Positie(na)) + 1;
+  stapel_->push(new VerplaatsCommando(StapNaam(tr("Onderwerp verplaatsen"), bestand_), bestand_, id, van, naar,
+                                      Ververs()));
   return true;
 }
 

@@ -88,14 +88,16 @@ class VragenModel : public QAbstractTableModel {
 
  signals:
   void gewijzigd();
+  // A text typed into a cell was not taken, for the reason given.
+  void geweigerd(const QString& waarom);
   // A row was dragged to `rij`.
   void rijVerplaatst(int rij);
 
  private:
   // The fields of a line with the column's text put in; nothing when the
   // text cannot stand there.
-  std::optional<std::string> NieuweRegel(std::size_t regel, int kolom, const QString& tekst);
-  bool Codeer(const QString& tekst, std::string& bytes);
+  // `alsUtf8`: as the line and text will be once the file is UTF-8.
+  std::optional<std::string> NieuweRegel(std::size_t regel, int kolom, const QString& tekst, bool alsUtf8);
 
   QUndoStack* stapel_;
   Bestand* bestand_ = nullptr;
@@ -165,8 +167,10 @@ class MenuModel : public QAbstractItemModel {
   void gewijzigd();
 
  private:
-  // Runs `wijzig` on the document as one undo step named `naam`.
-  void Stap(const QString& naam, const std::function<void(Document&)>& wijzig);
+  // What an undo step calls after it changed the document.
+  std::function<void(Bestand*)> Ververs();
+  // The lines with `ids`, each with its position, in the document's order.
+  std::vector<std::pair<std::size_t, DocRegel>> Regels(const std::vector<std::uint64_t>& ids) const;
   // The lines of a category: its own line and all up to the next category.
   std::vector<std::uint64_t> Blok(std::size_t categorie) const;
   std::optional<std::string> Codeer(const QString& tekst);

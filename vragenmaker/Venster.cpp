@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QMetaProperty>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -96,6 +98,60 @@ class OnthoudendeMaat : public check::TekstMaat {
   check::TekstMaatQt echt_;
   mutable Gezien gezien_[3];
   mutable Gezien inforegels_;
+};
+
+// The cell editors of the table and the tree. What the teacher types stays
+// in the editor until the model has taken it: a text the model refuses
+// keeps the editor open, and a later change of the row's colour or tooltip
+// (the checker's findings) never puts the old text back over the new.
+class CelDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* ouder, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(ouder, optie, index);
+    if (editor) editor->setProperty(Plek, QVariant::fromValue(QPersistentModelIndex(index)));
+    return editor;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    // Filled again only when the cell's own text changed since the editor
+    // was filled, not for every repaint of the row.
+    const QVariant tekst = index.data(Qt::EditRole);
+    if (editor->property(Gevuld) == tekst) return;
+    editor->setProperty(Gevuld, tekst);
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+  // Puts the editor's text into the model; true when the model holds it.
+  bool Bewaar(QWidget* editor) {
+    emit commitData(editor);
+    const auto index = editor->property(Plek).value<QPersistentModelIndex>();
+    if (!index.isValid()) return true;
+    return index.data(Qt::EditRole) == editor->metaObject()->userProperty().read(editor);
+  }
+  // Stores and closes an open editor; false (and the editor stays) when the
+  // model refused its text.
+  bool RondAf(QWidget* editor) {
+    if (!Bewaar(editor)) return false;
+    emit closeEditor(editor, NoHint);
+    return true;
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const int k = static_cast<QKeyEvent*>(e)->key();
+      auto* editor = qobject_cast<QWidget*>(object);
+      if (editor && (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter) &&
+          !Bewaar(editor)) {
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, e);
+  }
+
+ private:
+  static constexpr const char* Plek = "vragenmakerIndex";
+  static constexpr const char* Gevuld = "vragenmakerGevuld";
 };
 
 }  // namespace
@@ -181,6 +237,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   boom_->setDefaultDropAction(Qt::MoveAction);
   boom_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   boom_->installEventFilter(this);
+  boom_->setItemDelegate(new CelDelegate(boom_));
   ll->addWidget(boom_);
   auto* knoppen = new QHBoxLayout;
   auto knop = [&](QBoxLayout* l, const QString& tekst, auto doe) {
@@ -215,25 +272,15 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   connect(vragenModel_, &VragenModel::rijVerplaatst, this,
           [this](int rij) { tabel_->setCurrentIndex(vragenModel_->index(rij, KolomVraag)); });
   tabel_->installEventFilter(this);
+  tabel_->setItemDelegate(new CelDelegate(tabel_));
   auto* rechtsSplitser = new QSplitter(Qt::Vertical);
   rechtsSplitser->addWidget(tabel_);
   rl->addWidget(rechtsSplitser, 1);
   auto* rijknoppen = new QHBoxLayout;
   knop(rijknoppen, tr("Vraag toevoegen"), [this] { VoegVraagToe(); });
-  knop(rijknoppen, tr("Vraag verwijderen"), [this] {
-    std::vector<int> rijen;
-    for (const QModelIndex& i : tabel_->selectionModel()->selectedRows()) rijen.push_back(i.row());
-    if (rijen.empty() && tabel_->currentIndex().isValid()) rijen.push_back(tabel_->currentIndex().row());
-    vragenModel_->VerwijderRijen(rijen);
-  });
-  knop(rijknoppen, tr("Omhoog"), [this] {
-    const int r = tabel_->currentIndex().row();
-    if (vragenModel_->VerplaatsRij(r, r - 1)) tabel_->setCurrentIndex(vragenModel_->index(r - 1, 0));
-  });
-  knop(rijknoppen, tr("Omlaag"), [this] {
-    const int r = tabel_->currentIndex().row();
-    if (vragenModel_->VerplaatsRij(r, r + 1)) tabel_->setCurrentIndex(vragenModel_->index(r + 1, 0));
-  });
+  knop(rijknoppen, tr("Vraag verwijderen"), [this] { VerwijderVragen(); });
+  knop(rijknoppen, tr("Omhoog"), [this] { VerplaatsVraag(-1); });
+  knop(rijknoppen, tr("Omlaag"), [this] { VerplaatsVraag(+1); });
   knop(rijknoppen, tr("Plakken uit spreadsheet"), [this] { Plak(); });
   knop(rijknoppen, tr("CSV importeren…"), [this] { Importeer(); });
   rijknoppen->addStretch();
@@ -280,7 +327,8 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   });
   bestand->addAction(tr("De vragen van de &quiz openen"), this, [this] { OpenEigenInhoud(); });
   bestand->addSeparator();
-  bestand->addAction(tr("&Opslaan"), QKeySequence::Save, this, [this] { SlaOp(); });
+  QAction* opslaan = bestand->addAction(tr("&Opslaan"), QKeySequence::Save, this, [this] { SlaOp(); });
+  opslaan->setObjectName(QStringLiteral("Opslaan"));
   bestand->addAction(tr("CSV &importeren…"), this, [this] { Importeer(); });
   bestand->addSeparator();
   bestand->addAction(tr("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
@@ -297,31 +345,46 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   QAction* ongedaan = stapel_->createUndoAction(this);
   ongedaan->setObjectName(QStringLiteral("OngedaanMaken"));
   ongedaan->setShortcut(QKeySequence::Undo);
+  // An open cell is finished first, so that undo takes the step before it
+  // rather than losing the text.
+  disconnect(ongedaan, &QAction::triggered, stapel_, &QUndoStack::undo);
+  connect(ongedaan, &QAction::triggered, this, [this] {
+    if (RondCelAf()) stapel_->undo();
+  });
   connect(stapel_, &QUndoStack::undoTextChanged, ongedaan, benoem(ongedaan, tr("Ongedaan maken")));
   benoem(ongedaan, tr("Ongedaan maken"))(stapel_->undoText());
   QAction* opnieuw = stapel_->createRedoAction(this);
   opnieuw->setObjectName(QStringLiteral("Opnieuw"));
-  opnieuw->setShortcut(QKeySequence::Redo);
+  opnieuw->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  disconnect(opnieuw, &QAction::triggered, stapel_, &QUndoStack::redo);
+  connect(opnieuw, &QAction::triggered, this, [this] {
+    if (RondCelAf()) stapel_->redo();
+  });
   connect(stapel_, &QUndoStack::redoTextChanged, opnieuw, benoem(opnieuw, tr("Opnieuw")));
   benoem(opnieuw, tr("Opnieuw"))(stapel_->redoText());
   bewerken->addAction(ongedaan);
   bewerken->addAction(opnieuw);
   bewerken->addSeparator();
-  bewerken->addAction(tr("Vraag toevoegen"), QKeySequence(Qt::CTRL | Qt::Key_Return), this, [this] { VoegVraagToe(); });
+  bewerken->addAction(tr("Vraag toevoegen"), QKeySequence(Qt::CTRL | Qt::Key_Return), this, [this] { VoegVraagToe(); })
+      ->setObjectName(QStringLiteral("VraagToevoegen"));
   bewerken->addAction(tr("Plakken uit spreadsheet"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
-                      [this] { Plak(); });
+                      [this] { Plak(); })
+      ->setObjectName(QStringLiteral("Plakken"));
   auto* menu = menuBar()->addMenu(tr("&Menu"));
   menu->addAction(tr("Nieuwe categorie…"), this, [this] { NieuweCategorie(); });
   menu->addAction(tr("Nieuw onderwerp…"), this, [this] { NieuwOnderwerp(); });
   menu->addAction(tr("Naam wijzigen"), QKeySequence(Qt::Key_F2), this, [this] { boom_->edit(boom_->currentIndex()); });
   auto* toolbar = addToolBar(tr("Werkbalk"));
   toolbar->setObjectName(QStringLiteral("Werkbalk"));
-  toolbar->addAction(tr("Opslaan"), this, [this] { SlaOp(); });
+  toolbar->addAction(tr("Opslaan"), this, [this] { SlaOp(); })->setObjectName(QStringLiteral("WerkbalkOpslaan"));
   toolbar->addAction(ongedaan);
   toolbar->addAction(opnieuw);
 
   connect(boom_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) { KiesOnderwerp(i); });
+  connect(vragenModel_, &VragenModel::geweigerd, this, [this](const QString& waarom) {
+    statusBar()->showMessage(waarom, 10000);
+  });
   connect(menuModel_, &QAbstractItemModel::modelReset, this, [this] { boom_->expandAll(); });
   connect(tabel_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ToonVoorbeeld(); });
   connect(vragenModel_, &VragenModel::gewijzigd, this, [this] {
@@ -346,6 +409,10 @@ VragenmakerVenster::~VragenmakerVenster() {
   // not reach this half-destroyed window.
   disconnect(stapel_, nullptr, this, nullptr);
   stapel_->clear();
+  // Nor may an editor still open reach the files as the window goes: the
+  // models let go of them first, which closes every editor unstored.
+  vragenModel_->ZetBestand(nullptr);
+  menuModel_->ZetBestand(nullptr);
 }
 
 bool VragenmakerVenster::Gewijzigd() const {
@@ -393,6 +460,7 @@ bool VragenmakerVenster::OpenEigenInhoud() {
 }
 
 bool VragenmakerVenster::Open(const QString& wat) {
+  if (!RondCelAf()) return false;
   if (Gewijzigd()) {
     const int k = dialogen_->Kies(this, tr("Niet opgeslagen"), tr("Er zijn wijzigingen die nog niet zijn opgeslagen."),
                                   {tr("Opslaan"), tr("Niet opslaan"), tr("Annuleren")});
@@ -460,7 +528,36 @@ std::string VragenmakerVenster::PadVanOnderwerp(const std::string& bestand) cons
   return VindBestand(dataMap_, bestand + ".txt");
 }
 
+bool VragenmakerVenster::RondCelAf() {
+  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(tabel_), static_cast<QAbstractItemView*>(boom_)}) {
+    // The open editor, if any: the view keeps it for the current cell.
+    QWidget* editor = v->indexWidget(v->currentIndex());
+    if (editor && !static_cast<CelDelegate*>(v->itemDelegate())->RondAf(editor)) {
+      editor->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+void VragenmakerVenster::VerwijderVragen() {
+  if (!RondCelAf()) return;
+  std::vector<int> rijen;
+  for (const QModelIndex& i : tabel_->selectionModel()->selectedRows()) rijen.push_back(i.row());
+  if (rijen.empty() && tabel_->currentIndex().isValid()) rijen.push_back(tabel_->currentIndex().row());
+  vragenModel_->VerwijderRijen(rijen);
+}
+
+void VragenmakerVenster::VerplaatsVraag(int richting) {
+  if (!RondCelAf()) return;
+  const int r = tabel_->currentIndex().row();
+  const int kolom = std::max(0, tabel_->currentIndex().column());
+  if (vragenModel_->VerplaatsRij(r, r + richting)) tabel_->setCurrentIndex(vragenModel_->index(r + richting, kolom));
+}
+
 void VragenmakerVenster::KiesOnderwerp(const QModelIndex& index) {
+  // The cell being typed belongs to the subject shown until now.
+  RondCelAf();
   if (!index.isValid() || menuModel_->IsCategorie(index)) return;
   const auto& c = menuModel_->Categorieen().at(static_cast<std::size_t>(index.parent().row()));
   const auto& o = c.onderwerpen.at(static_cast<std::size_t>(index.row()));
@@ -481,6 +578,7 @@ void VragenmakerVenster::KiesOnderwerp(const QModelIndex& index) {
 }
 
 void VragenmakerVenster::NieuweCategorie() {
+  if (!RondCelAf()) return;
   if (!menu_) {
     dialogen_->Meld(this, tr("Geen menu"), tr("Open eerst een map met vragen (Bestand > Map openen)."));
     return;
@@ -496,6 +594,7 @@ void VragenmakerVenster::NieuweCategorie() {
 }
 
 void VragenmakerVenster::NieuwOnderwerp() {
+  if (!RondCelAf()) return;
   if (!menu_) {
     dialogen_->Meld(this, tr("Geen menu"), tr("Open eerst een map met vragen (Bestand > Map openen)."));
     return;
@@ -531,7 +630,7 @@ void VragenmakerVenster::NieuwOnderwerp() {
 }
 
 void VragenmakerVenster::VoegVraagToe() {
-  if (!vragenModel_->HuidigBestand()) return;
+  if (!RondCelAf() || !vragenModel_->HuidigBestand()) return;
   const int rij = tabel_->currentIndex().isValid() ? tabel_->currentIndex().row() + 1 : vragenModel_->rowCount();
   if (!vragenModel_->VoegRijenIn(rij, {{"", "", "", ""}})) return;
   const QModelIndex i = vragenModel_->index(std::min(rij, vragenModel_->rowCount() - 1), KolomVraag);
@@ -540,7 +639,7 @@ void VragenmakerVenster::VoegVraagToe() {
 }
 
 void VragenmakerVenster::Plak() {
-  if (!vragenModel_->HuidigBestand()) return;
+  if (!RondCelAf() || !vragenModel_->HuidigBestand()) return;
   const QString tekst = QApplication::clipboard()->text();
   bool aangepast = false;
   const auto rijen = VraagRijen(tekst.toStdString(), &aangepast);
@@ -556,6 +655,7 @@ void VragenmakerVenster::Plak() {
 }
 
 void VragenmakerVenster::Importeer() {
+  if (!RondCelAf()) return;
   if (!vragenModel_->HuidigBestand()) {
     dialogen_->Meld(this, tr("CSV importeren"), tr("Kies eerst een onderwerp."));
     return;
@@ -730,7 +830,7 @@ bool VragenmakerVenster::SlaBestandOp(Bestand& b) {
   if (bestaat != !b.nieuw || (bestaat && opSchijf != b.doc.Origineel())) {
     const int k = dialogen_->Kies(this, tr("Bestand is veranderd"),
                                   tr("%1 is veranderd sinds het hier geopend werd (door een ander programma of "
-                                     "iemand anders). Als je opslaat, gaan die veranderingen verloren.")
+                                     "iemand anders). Als u opslaat, gaan die veranderingen verloren.")
                                       .arg(Pad(b.pad)),
                                   {tr("Toch opslaan"), tr("Niet opslaan")});
     if (k != 0) return false;
@@ -749,12 +849,12 @@ bool VragenmakerVenster::SlaBestandOp(Bestand& b) {
     QString tekst;
     if (!doel.isEmpty()) {
       tekst = tr("%1 hoort bij de vragen van de quiz voor iedereen op deze computer. Alleen een beheerder "
-                 "mag die veranderen.\n\nJe kunt opslaan met het wachtwoord van een beheerder, of een kopie "
+                 "mag die veranderen.\n\nU kunt opslaan met het wachtwoord van een beheerder, of een kopie "
                  "ergens anders opslaan.")
                   .arg(Pad(b.pad));
       knoppen = {tr("Opslaan met beheerderswachtwoord"), tr("Kopie opslaan…"), tr("Annuleren")};
     } else {
-      tekst = tr("Je mag niet schrijven in de map van %1.\n\nSla een kopie ergens anders op.").arg(Pad(b.pad));
+      tekst = tr("U mag niet schrijven in de map van %1.\n\nSla een kopie ergens anders op.").arg(Pad(b.pad));
       knoppen = {tr("Kopie opslaan…"), tr("Annuleren")};
     }
     // One password per save: once chosen, the other files of this save go
@@ -808,10 +908,12 @@ bool VragenmakerVenster::SlaOpViaBeheerder() {
 }
 
 bool VragenmakerVenster::SlaOp() {
-  if (QWidget* editor = QApplication::focusWidget(); editor && tabel_->isAncestorOf(editor)) {
-    // Finish the cell being typed in first.
-    tabel_->setCurrentIndex(tabel_->currentIndex());
-    tabel_->clearFocus();
+  // The cell being typed is part of what is saved.
+  if (!RondCelAf()) {
+    statusBar()->showMessage(tr("Niet opgeslagen: de tekst in het open vakje kan zo niet worden bewaard. ") +
+                                 vragenModel_->LaatsteFout(),
+                             10000);
+    return false;
   }
   // New question files that the menu names are written too; the question
   // files go first, so that the menu never names a file not yet there.
@@ -823,7 +925,11 @@ bool VragenmakerVenster::SlaOp() {
   viaBeheerder_.clear();
   for (auto& [pad, b] : bestanden_) {
     if (b.get() == menu_ || !b->Gewijzigd()) continue;
-    if (b->nieuw && !genoemd.count(pad) && b.get() != vragenModel_->HuidigBestand()) continue;
+    // A new subject taken out of the menu keeps its questions: its file is
+    // written all the same (a new file without any line is not).
+    if (b->nieuw && !genoemd.count(pad) && b.get() != vragenModel_->HuidigBestand() && b->doc.Aantal() == 0) {
+      continue;
+    }
     alles = SlaBestandOp(*b) && alles;
   }
   if (menu_ && menu_->Gewijzigd()) alles = SlaBestandOp(*menu_) && alles;
@@ -838,9 +944,12 @@ bool VragenmakerVenster::SlaOp() {
 }
 
 void VragenmakerVenster::closeEvent(QCloseEvent* e) {
-  if (Gewijzigd()) {
+  // A cell being typed counts as a change, also when its text cannot be
+  // stored as it is.
+  const bool celOpen = !RondCelAf();
+  if (Gewijzigd() || celOpen) {
     const int k = dialogen_->Kies(this, tr("Niet opgeslagen"),
-                                  tr("Er zijn wijzigingen die nog niet zijn opgeslagen. Wil je ze opslaan?"),
+                                  tr("Er zijn wijzigingen die nog niet zijn opgeslagen. Wilt u ze opslaan?"),
                                   {tr("Opslaan"), tr("Niet opslaan"), tr("Annuleren")});
     if (k < 0 || k == 2 || (k == 0 && !SlaOp())) {
       e->ignore();
@@ -856,12 +965,8 @@ bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
   auto* k = static_cast<QKeyEvent*>(e);
   const bool alt = k->modifiers() & Qt::AltModifier;
   if (o == tabel_) {
-    const int r = tabel_->currentIndex().row();
     if (k->key() == Qt::Key_Delete) {
-      std::vector<int> rijen;
-      for (const QModelIndex& i : tabel_->selectionModel()->selectedRows()) rijen.push_back(i.row());
-      if (rijen.empty() && r >= 0) rijen.push_back(r);
-      vragenModel_->VerwijderRijen(rijen);
+      VerwijderVragen();
       return true;
     }
     if (k->key() == Qt::Key_Insert) {
@@ -869,9 +974,7 @@ bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
     if (alt && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
-      const int naar = r + (k->key() == Qt::Key_Up ? -1 : 1);
-      const int kolom = tabel_->currentIndex().column();
-      if (vragenModel_->VerplaatsRij(r, naar)) tabel_->setCurrentIndex(vragenModel_->index(naar, kolom));
+      VerplaatsVraag(k->key() == Qt::Key_Up ? -1 : 1);
       return true;
     }
     if (k->matches(QKeySequence::Paste)) {
@@ -887,9 +990,21 @@ bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
     const QModelIndex i = boom_->currentIndex();
     if (k->key() == Qt::Key_Delete && i.isValid()) {
       const bool categorie = menuModel_->IsCategorie(i);
-      const QString vraag = categorie ? tr("De categorie %1 en al haar onderwerpen uit het menu halen?").arg(i.data().toString())
-                                      : tr("Het onderwerp %1 uit het menu halen? Het vragenbestand blijft bestaan.")
-                                            .arg(i.data().toString());
+      // What happens to the questions: a file on disk stays; a new one is
+      // written at the next save all the same, if it has any line.
+      QString vraag;
+      if (categorie) {
+        vraag = tr("De categorie %1 en al haar onderwerpen uit het menu halen? De vragenbestanden blijven bestaan.")
+                    .arg(i.data().toString());
+      } else {
+        const auto& c = menuModel_->Categorieen().at(static_cast<std::size_t>(i.parent().row()));
+        const std::string pad = PadVanOnderwerp(c.onderwerpen.at(static_cast<std::size_t>(i.row())).bestand);
+        const auto b = bestanden_.find(pad);
+        const bool leegEnNieuw = b != bestanden_.end() && b->second->nieuw && b->second->doc.Aantal() == 0;
+        vraag = leegEnNieuw ? tr("Het onderwerp %1 uit het menu halen? Het heeft nog geen vragen.").arg(i.data().toString())
+                            : tr("Het onderwerp %1 uit het menu halen? Het vragenbestand %2 blijft bestaan.")
+                                  .arg(i.data().toString(), Pad(fs::path(pad).filename().string()));
+      }
       if (dialogen_->Kies(this, tr("Verwijderen"), vraag, {tr("Verwijderen"), tr("Annuleren")}) == 0) {
         menuModel_->Verwijder(i);
       }

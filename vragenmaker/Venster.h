@@ -98,6 +98,10 @@ class VragenmakerVenster : public QMainWindow {
   void Plak();
   void Importeer();
   void Controleer();
+  // Finishes a cell being typed in (table or menu tree): its text goes into
+  // the document. False when the text cannot stand there; the editor then
+  // stays open, and the command that asked should not go on.
+  bool RondCelAf();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -111,6 +115,8 @@ class VragenmakerVenster : public QMainWindow {
   bool SlaBestandOp(Bestand& b);
   bool SlaOpViaBeheerder();
   void PlanControle();
+  void VerwijderVragen();
+  void VerplaatsVraag(int richting);
   std::string PadVanOnderwerp(const std::string& bestand) const;
 
   Dialogen* dialogen_;

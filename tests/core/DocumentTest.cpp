@@ -82,7 +82,7 @@ TEST_P(RoundTrip, EditedLineIsTheOnlyDifference) {
     const std::string uit = d.Bytes();
     // Where line k starts in the original: everything before it, then the
     // new bytes, then everything after its old bytes.
-    std::size_t begin = d.HeeftBom() ? 3 : 0;
+    std::size_t begin = orig.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     for (std::size_t i = 0; i < k; ++i) begin += d0.Regel(i).Bytes.size() + d0.Regel(i).Einde.size();
     const std::string verwacht = orig.substr(0, begin) + "NIEUW" +
                                  orig.substr(begin + d0.Regel(k).Bytes.size());
@@ -111,22 +111,14 @@ TEST_P(RoundTrip, EditsUndoneGiveBackTheFile) {
     auto [pos, weg] = d.Verwijder(d.Regel(2).Id);
     terug.push_back([&d, pos, weg] { d.VoegIn(pos, weg); });
   }
-  const auto voor = d.Bewaar();
-  d.WordUtf8();
-  terug.push_back([&d, voor] { d.Zet(voor); });
+  const Codering voor = d.Coderingswijze();
+  const std::vector<DocRegel> omgezet = d.WordUtf8();
+  terug.push_back([&d, voor, omgezet] {
+    d.ZetCodering(voor);
+    for (const DocRegel& r : omgezet) d.Herstel(r);
+  });
   for (auto it = terug.rbegin(); it != terug.rend(); ++it) (*it)();
   EXPECT_EQ(d.Bytes(), GetParam().bytes);
-}
-
-// A copy edited and set back on the document (as the editor's undo steps
-// do) never makes the document give out an id twice.
-TEST(Document, IdsStayUniqueAcrossCopies) {
-  Document d = Document::Lees("a\r\n", DocumentSoort::Vragen);
-  Document kopie = d;
-  kopie.VoegIn(1, kopie.NieuweRegel("b"));
-  d.Zet(kopie.Bewaar());
-  const DocRegel c = d.NieuweRegel("c");
-  for (const DocRegel& r : d.Regels()) EXPECT_NE(r.Id, c.Id);
 }
 
 INSTANTIATE_TEST_SUITE_P(OddFiles, RoundTrip, testing::ValuesIn(OddFiles()),
@@ -166,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Document& d) { d.VoegIn(2, d.NieuweRegel("c")); }, "a\r\nb\r\nc"},
         EditCase{"append_uses_the_usual_end", "a\nb\nc\r\n",
                  [](Document& d) { d.VoegIn(1, d.NieuweRegel("x")); }, "a\nx\nb\nc\r\n"},
+        // A tie between LF and CR LF goes to CR LF, whichever comes first.
+        EditCase{"tie_lf_first", "a\nb\r\n", [](Document& d) { d.VoegIn(2, d.NieuweRegel("c")); },
+                 "a\nb\r\nc\r\n"},
+        EditCase{"tie_crlf_first", "a\r\nb\n", [](Document& d) { d.VoegIn(2, d.NieuweRegel("c")); },
+                 "a\r\nb\nc\r\n"},
+        EditCase{"cr_alone_most_common", "a\rb\rc\r\n", [](Document& d) { d.VoegIn(3, d.NieuweRegel("x")); },
+                 "a\rb\rc\r\nx\r"},
         EditCase{"to_empty_file", "", [](Document& d) { d.VoegIn(0, d.NieuweRegel("x")); },
                  "x\r\n"},
         EditCase{"remove_last_without_end", "a\r\nb",

@@ -12,6 +12,10 @@
 #include "core/VraagVoorraad.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -58,6 +62,8 @@ class Script : public Dialogen {
     return t;
   }
   QString OpslaanAls(QWidget*, const QString&) override { return opslaanAls; }
+  QString openBestand;
+  QString OpenBestand(QWidget*, const QString&, const QString&) override { return openBestand; }
 };
 
 const std::string Vier = "12;11;13;Hoeveel is 7 + 5?\r\n";
@@ -88,6 +94,206 @@ class VensterTest : public QObject {
     fs::create_directories(map_);
   }
   void cleanup() { fs::remove_all(map_); }
+
+  // A cell being typed in is part of the work: every command finishes it
+  // first (its text goes into the file), and closing asks about it.
+  void EveryCommandKeepsTheOpenCell_data() {
+    QTest::addColumn<QString>("opdracht");
+    for (const char* o : {"ctrl_s", "toolbar_save", "ctrl_enter", "ctrl_shift_v", "import", "undo", "other_subject",
+                          "new_category", "close"}) {
+      QTest::newRow(o) << QString::fromLatin1(o);
+    }
+  }
+  void EveryCommandKeepsTheOpenCell() {
+    QFETCH(QString, opdracht);
+    fs::create_directories(map_ / "DATA");
+    fs::create_directories(map_ / "MENUS");
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", "Rekenen\r\nOptellen;optellen\r\nAftrekken;aftrekken\r\n");
+    Schrijf(map_ / "DATA" / "optellen.txt", Vier);
+    Schrijf(map_ / "DATA" / "aftrekken.txt", "2;1;3;Hoeveel is 5 - 3?\r\n");
+    Schrijf(map_ / "import.csv", "x?;a;b;c\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    VragenModel* v = venster.Vragen();
+    Bestand* optellen = v->HuidigBestand();
+    QVERIFY(optellen);
+    // An earlier step, for undo to find beneath the typed one.
+    QVERIFY(v->setData(v->index(0, KolomVraag), QStringLiteral("Eerst?")));
+    const QModelIndex cel = v->index(0, KolomGoed);
+    venster.Tabel()->setCurrentIndex(cel);
+    venster.Tabel()->edit(cel);
+    auto* editor = qobject_cast<QLineEdit*>(venster.Tabel()->indexWidget(cel));
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    editor->selectAll();
+    QTest::keyClicks(editor, "twaalf");
+    const std::string getypt = "twaalf;11;13;Eerst?\r\n";
+    auto actie = [&](const char* naam) { return venster.findChild<QAction*>(QString::fromLatin1(naam)); };
+    if (opdracht == "ctrl_s") {
+      QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+      QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), getypt);
+    } else if (opdracht == "toolbar_save") {
+      actie("WerkbalkOpslaan")->trigger();
+      QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), getypt);
+    } else if (opdracht == "ctrl_enter") {
+      QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+      QCOMPARE(v->rowCount(), 2);
+      QCOMPARE(optellen->doc.Regel(0).Bytes + "\r\n", getypt);
+    } else if (opdracht == "ctrl_shift_v") {
+      QApplication::clipboard()->setText(QStringLiteral("y?\ta\tb\tc\n"));
+      QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(v->rowCount(), 2);
+      QCOMPARE(optellen->doc.Regel(0).Bytes + "\r\n", getypt);
+    } else if (opdracht == "import") {
+      script.openBestand = QString::fromStdString((map_ / "import.csv").string());
+      venster.Importeer();
+      QCOMPARE(v->rowCount(), 2);
+      QCOMPARE(optellen->doc.Regel(0).Bytes + "\r\n", getypt);
+    } else if (opdracht == "undo") {
+      // The typed text became a step of its own, the one undone; the step
+      // before it stays.
+      actie("OngedaanMaken")->trigger();
+      QCOMPARE(optellen->doc.Bytes(), std::string("12;11;13;Eerst?\r\n"));
+      actie("Opnieuw")->trigger();
+      QCOMPARE(optellen->doc.Bytes(), getypt);
+    } else if (opdracht == "other_subject") {
+      venster.Boom()->setCurrentIndex(venster.Menu()->index(1, 0, venster.Menu()->index(0, 0)));
+      QVERIFY(v->HuidigBestand() != optellen);
+      QCOMPARE(optellen->doc.Bytes(), getypt);
+    } else if (opdracht == "new_category") {
+      script.teksten = {QStringLiteral("Taal")};
+      venster.NieuweCategorie();
+      QCOMPARE(optellen->doc.Bytes(), getypt);
+    } else if (opdracht == "close") {
+      script.keuzes = {0};  // save
+      QVERIFY(venster.close());
+      QCOMPARE(script.gevraagd, QStringList{QStringLiteral("Niet opgeslagen")});
+      QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), getypt);
+    }
+  }
+
+  // Closing with only a cell open (nothing else changed) asks; a text the
+  // file cannot hold keeps its cell open and stops the save.
+  void OpenCellAloneCountsAsWork() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    VragenModel* v = venster.Vragen();
+    const QModelIndex cel = v->index(0, KolomFout1);
+    venster.Tabel()->setCurrentIndex(cel);
+    venster.Tabel()->edit(cel);
+    auto* editor = qobject_cast<QLineEdit*>(venster.Tabel()->indexWidget(cel));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "a;b");
+    QVERIFY(!venster.SlaOp());
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), Vier);
+    QCOMPARE(venster.Tabel()->indexWidget(cel), editor);
+    QCOMPARE(editor->text(), QStringLiteral("a;b"));
+    QVERIFY(!venster.Gewijzigd());
+    script.keuzes = {2};  // cancel
+    QVERIFY(!venster.close());
+    QCOMPARE(script.gevraagd, QStringList{QStringLiteral("Niet opgeslagen")});
+    editor->setText(QStringLiteral("elf"));
+    script.keuzes = {1};  // close without saving
+    QVERIFY(venster.close());
+    QCOMPARE(script.gevraagd.size(), 2);
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), Vier);
+  }
+
+  // Keys typed into a new row's first cell stay there while the checker's
+  // findings for the new row come in (they repaint the row's colour).
+  void TypedKeysSurviveTheFindings() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    venster.Tabel()->setCurrentIndex(venster.Vragen()->index(0, KolomFout2));
+    QTest::keyClick(venster.Tabel(), Qt::Key_Return, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "Wa");
+    venster.Controleer();
+    QTest::keyClicks(editor, "t?");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(venster.Vragen()->index(1, KolomVraag).data().toString(), QStringLiteral("Wat?"));
+  }
+
+  // A new subject taken out of the menu before its first save keeps its
+  // questions: the file is written at the save, as the question said.
+  void NewSubjectOutOfTheMenuKeepsItsQuestions() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    script.teksten = {QStringLiteral("Landen")};
+    venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0));
+    venster.NieuwOnderwerp();
+    VragenModel* v = venster.Vragen();
+    QVERIFY(v->VoegRijenIn(0, {{"Hoofdstad van Peru?", "Lima", "Quito", "Bogota"}}));
+    script.keuzes = {0};  // remove it
+    QTest::keyClick(venster.Boom(), Qt::Key_Delete);
+    QCOMPARE(venster.Menu()->rowCount(venster.Menu()->index(0, 0)), 1);
+    // Another subject on show, so that nothing else keeps the new file.
+    venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    QCOMPARE(v->rowCount(), 1);
+    QVERIFY(venster.SlaOp());
+    QCOMPARE(Lees(map_ / "DATA" / "landen.txt"), std::string("Lima;Quito;Bogota;Hoofdstad van Peru?\r\n"));
+    QCOMPARE(Lees(map_ / "MENUS" / "MENUS.TXT"), std::string("* menu\r\nRekenen\r\nOptellen;optellen\r\n\r\n"));
+    QVERIFY(!venster.Gewijzigd());
+  }
+
+  // Rows added to a Windows-1252 file that must become UTF-8 are all UTF-8,
+  // the earlier cells of the paste as well as the old lines.
+  void PastedRowsFollowTheFilesEncoding() {
+    QUndoStack stapel;
+    VragenModel model(&stapel);
+    const std::string oud = "caf\xE9;b;c;Wat?\r\n";
+    Bestand b{"x.txt", Document::Lees(oud, DocumentSoort::Vragen)};
+    model.ZetBestand(&b);
+    int gevraagd = 0;
+    model.ZetVraagUtf8([&](const Bestand&) { return ++gevraagd, true; });
+    QVERIFY(model.VoegRijenIn(1, {{"Lied?", "\xC3\xABn", "twee", "drie"}, {"Pi?", "3", "\xCF\x80", "4"}}));
+    QCOMPARE(gevraagd, 1);
+    QCOMPARE(b.doc.Bytes(), std::string("caf\xC3\xA9;b;c;Wat?\r\n\xC3\xABn;twee;drie;Lied?\r\n3;\xCF\x80;4;Pi?\r\n"));
+    stapel.undo();
+    QCOMPARE(b.doc.Bytes(), oud);
+    QCOMPARE(b.doc.Coderingswijze(), Codering::Windows1252);
+  }
+
+  // A cell typed in and emptied again gives back the line's own bytes, also
+  // where the line had fewer fields than the table shows.
+  void EmptiedCellGivesBackTheLine_data() {
+    QTest::addColumn<QByteArray>("regel");
+    QTest::addColumn<int>("kolom");
+    QTest::newRow("three_fields") << QByteArray("g;f;v") << int(KolomVraag);
+    QTest::newRow("three_fields_and_separator") << QByteArray("g;f;v;") << int(KolomVraag);
+    QTest::newRow("two_fields") << QByteArray("g;f") << int(KolomFout2);
+    QTest::newRow("empty_field_inside") << QByteArray("g;;v;w") << int(KolomFout1);
+  }
+  void EmptiedCellGivesBackTheLine() {
+    QFETCH(QByteArray, regel);
+    QFETCH(int, kolom);
+    QUndoStack stapel;
+    VragenModel model(&stapel);
+    const std::string bestand = regel.toStdString() + "\r\n";
+    Bestand b{"x.txt", Document::Lees(bestand, DocumentSoort::Vragen)};
+    model.ZetBestand(&b);
+    QVERIFY(model.setData(model.index(0, kolom), QStringLiteral("x")));
+    QVERIFY(b.doc.Bytes() != bestand);
+    stapel.push(new QUndoCommand);  // another step between: no folding
+    QVERIFY(model.setData(model.index(0, kolom), QString()));
+    QCOMPARE(b.doc.Bytes(), bestand);
+  }
 
   // Any sequence of edits through the table, undone, gives back the file's
   // bytes; redone, the same bytes as before the undo.
@@ -339,10 +545,10 @@ class VensterTest : public QObject {
     QCOMPARE(teksten(), (QStringList{"Ongedaan maken", "Opnieuw", "0", "0"}));
     VragenModel* v = venster.Vragen();
     QVERIFY(v->setData(v->index(0, KolomVraag), QStringLiteral("Hoeveel?")));
-    QCOMPARE(teksten(), (QStringList{"Ongedaan maken: Tekst wijzigen", "Opnieuw", "1", "0"}));
+    QCOMPARE(teksten(), (QStringList{"Ongedaan maken: Tekst wijzigen (optellen.txt)", "Opnieuw", "1", "0"}));
     ongedaan->trigger();
     QCOMPARE(v->index(0, KolomVraag).data().toString(), QStringLiteral("Hoeveel is 7 + 5?"));
-    QCOMPARE(teksten(), (QStringList{"Ongedaan maken", "Opnieuw: Tekst wijzigen", "0", "1"}));
+    QCOMPARE(teksten(), (QStringList{"Ongedaan maken", "Opnieuw: Tekst wijzigen (optellen.txt)", "0", "1"}));
     opnieuw->trigger();
     QCOMPARE(v->index(0, KolomVraag).data().toString(), QStringLiteral("Hoeveel?"));
   }
