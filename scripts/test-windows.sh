@@ -18,6 +18,7 @@ if [ ${#ontbreekt[@]} -gt 0 ]; then
   exit 0
 fi
 
+echo "== core for Windows, under wine: $bouwmap"
 cmake -S "$bron/cmake/kern-windows" -B "$bouwmap" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$bron/cmake/mingw-w64.cmake" >/dev/null
 cmake --build "$bouwmap" -j"$(nproc)" --target core_tests

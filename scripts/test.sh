@@ -4,9 +4,7 @@
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (build-asan/), where any finding fails the test;
 #   3. the fuzz targets built with clang and libFuzzer (build-fuzz/), each run
-#      for a few seconds from its seed corpus (QUIZ_FUZZ_SECONDEN, default 5);
-#   4. core and its tests built for Windows with mingw-w64 and run under wine
-#      (build-windows/, scripts/test-windows.sh).
+#      for a few seconds from its seed corpus (QUIZ_FUZZ_SECONDEN, default 5).
 # QUIZ_ALLEEN_GEWOON=1 runs step 1 only, for a quick check while working.
 set -euo pipefail
 bron=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +20,8 @@ echo "== build and test: $bouwmap"
 if [ "${QUIZ_ALLEEN_GEWOON:-0}" = 1 ]; then
   exit 0
 fi
+# core and its tests built for Windows with mingw-w64 and run under wine.
+"$bron/scripts/test-windows.sh"
 
 echo "== build and test with the sanitizers: $bron/build-asan"
 cmake -S "$bron" -B "$bron/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON >/dev/null
@@ -41,6 +41,4 @@ for doel in fuzz_splits fuzz_regels fuzz_menu fuzz_voorraad fuzz_document; do
   # grep hides libFuzzer's chatter; the exit status is the fuzzer's own.
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$doel found a fault (see above)"; exit 1; }
 done
-echo "== core for Windows, under wine: $bron/build-windows"
-"$bron/scripts/test-windows.sh"
 echo "== all tests passed"
