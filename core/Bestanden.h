@@ -23,7 +23,14 @@ class BestandsFout : public std::runtime_error {
   int foutcode_;
 };
 
-// The folders worked out from the program's file name (path separator "/").
+// The path separator of this platform. Paths are UTF-8 on every platform.
+#ifdef _WIN32
+inline constexpr char Padscheiding = '\\';
+#else
+inline constexpr char Padscheiding = '/';
+#endif
+
+// The folders worked out from the program's file name.
 struct Mappen {
   std::string ProgrammaMap;  // the program's folder, no separator at its end
   std::string DataMap;       // ProgrammaMap + "/DATA"
@@ -31,6 +38,9 @@ struct Mappen {
 };
 
 // The folder names as written, from `exeNaam` alone (no file system access).
+// The folder ends at the last separator; on Windows "\" and "/" both
+// separate and a drive colon ends a folder too ("C:\quiz.exe" gives "C:",
+// and DATA is "C:\DATA").
 Mappen BepaalMappen(std::string_view exeNaam);
 
 // The same folders as found on disk: DATA, MENUS and MENUS.TXT are taken as
@@ -45,7 +55,9 @@ std::string BepaalExeNaam();
 // differing only in case, or else, for a part that is no valid UTF-8 (a menu
 // file saved in Windows-1252), a UTF-8 name that reads as the same text with
 // case ignored ("frysl\xE2n" finds "fryslân"). A name that is absolute or climbs out of `map`
-// ("..") gives an empty path, which no file has.
+// ("..") gives an empty path, which no file has; so does, on Windows, a name
+// with a drive or stream colon or a device name ("con.txt"). The file system
+// there ignores case itself, and the name comes back as the disk spells it.
 std::string VindBestand(const std::string& map, std::string_view naam);
 
 // True when `a` and `b` differ at most in the case of ASCII letters.

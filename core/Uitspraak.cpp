@@ -125,6 +125,7 @@ std::optional<std::uint32_t> Waarde(std::string_view cijfers) {
 std::optional<std::uint32_t> RomeinsGetal(std::string_view s) {
   static constexpr std::array<std::string_view, 10> kEen = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
   static constexpr std::array<std::string_view, 4> kTien = {"", "X", "XX", "XXX"};
+  if (s.empty() || s.size() > 8 || s.find_first_not_of("IVX") != std::string_view::npos) return std::nullopt;
   for (std::uint32_t n = 1; n < 40; ++n) {
     if (std::string(kTien[n / 10]) + std::string(kEen[n % 10]) == s) return n;
   }

@@ -21,6 +21,8 @@ echo "== build and test: $bouwmap"
 if [ "${QUIZ_ALLEEN_GEWOON:-0}" = 1 ]; then
   exit 0
 fi
+# core and its tests built for Windows with mingw-w64 and run under wine.
+"$bron/scripts/test-windows.sh"
 
 echo "== build and test with the sanitizers: $bron/build-asan"
 cmake -S "$bron" -B "$bron/build-asan" -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON >/dev/null

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace quiz {
 namespace {
@@ -157,10 +160,20 @@ TEST_F(KwisTest, AnUnreadableQuestionFileRaisesAndDisablesTheStart) {
   Spelers("Ada");
   KiesOnderwerp(0);
   ASSERT_TRUE(b().StartKwisButton.Ingeschakeld);
+#ifdef _WIN32
+  // Held open by another with no sharing: it exists, and every open fails.
+  const HANDLE bezet = ::CreateFileW((map_ / "DATA" / "v11.txt").c_str(), GENERIC_READ, 0, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(bezet, INVALID_HANDLE_VALUE);
+#else
   fs::remove(map_ / "DATA" / "v11.txt");
   fs::create_symlink("/proc/self/mem", map_ / "DATA" / "v11.txt");  // exists, every read fails
+#endif
   k().MenuItemClick(Item(0));
   EXPECT_THROW(k().MenuItemClick(Item(0, 1)), BestandsFout);
+#ifdef _WIN32
+  ::CloseHandle(bezet);
+#endif
   EXPECT_EQ(k().Onderwerp, "");
   EXPECT_EQ(k().Voorraad.Aantal(), 0u);
   EXPECT_EQ(k().VragenTeGaan, 0);

@@ -144,7 +144,7 @@ TEST_F(VraagBestandTest, AFailedReadKeepsTheLinesReadBefore) {
   const std::string pad = Schrijf("half.txt", "a;b;c;1\r\nd;e;f;2\r\ng;h;i;3\r\n");
   int oproep = 0;
   const LeesFunctie lees = [&](int fd, void* buf, std::size_t n) -> ssize_t {
-    if (++oproep == 1) return ::read(fd, buf, std::min<std::size_t>(n, 12));  // "a;b;c;1\r\nd;e"
+    if (++oproep == 1) return ::read(fd, buf, static_cast<unsigned>(std::min<std::size_t>(n, 12)));  // "a;b;c;1\r\nd;e"
     errno = EIO;
     return -1;
   };
