@@ -202,7 +202,7 @@ struct Keus {
   std::optional<std::size_t> kies;
 };
 
-// The one of three that differs from the other two in `kenmerk`.
+// The one of three that differs from the other two, which are equal.
 template <typename T>
 std::optional<std::size_t> Uitschieter(const T& a, const T& b, const T& c) {
   if (a != b && b == c) return 0;
@@ -349,7 +349,8 @@ const char* Advies(Truc truc) {
     case Truc::Voorbehoud:
       return "Zet zo'n woord ook bij een fout antwoord, of bij geen enkel antwoord.";
     case Truc::Eenheid:
-      return "Schrijf bij alle drie de antwoorden hetzelfde woord of teken bij het getal (of bij geen enkel).";
+      return "Schrijf bij alle drie de antwoorden hetzelfde woord of teken bij het getal, of bij geen enkel "
+             "antwoord.";
     case Truc::VraagWoord:
       return "Gebruik dat woord ook in een fout antwoord, of in geen enkel antwoord.";
   }

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"het kleinste getal", "wint 6 van 10 vragen"}}},
         // Each wrong answer changes the right one in another spot, so the
         // right one is nearest to both.
-        RaadGeval{"most_similar_spelling", Bestand({{6, "pijnlijk;peinlijk;pijnleik"}, {4, "peinlijk;pijnlijk;pijnleik"}}),
+        RaadGeval{"most_similar_spelling",
+                  Bestand({{6, "pijnlijk;peinlijk;pijnleik"}, {4, "peinlijk;pijnlijk;pijnleik"}}),
                   {{"het meest op de andere twee lijkt", "wint 6 van 10 vragen"}}},
         RaadGeval{"longest_answer", Bestand({{6, "olifant;ui;giraf"}, {4, "giraf;olifant;ui"}}),
                   {{"het langste antwoord", "wint 6 van 10 vragen"}}},
