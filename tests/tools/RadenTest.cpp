@@ -144,5 +144,18 @@ TEST(Raden, LeavesLongAnswersOutOfTheSpellingComparison) {
   EXPECT_EQ(score[static_cast<std::size_t>(Truc::Kortste)].telt, 10u);
 }
 
+// Of a huge line only the start is read for words and numbers (each word
+// of the question against each word of an answer would take hours), while
+// its length counts in full: the answer a word longer than the other wins.
+TEST(Raden, ReadsTheStartOfHugeLinesAndCountsTheirWholeLength) {
+  std::string veel, vraag;
+  for (int i = 0; i < 50000; ++i) veel += "aaaa ", vraag += "woord ";
+  const std::string langer = veel + "b";
+  std::vector<RaadVraag> vragen(10, RaadVraag{langer, veel, "c", vraag});
+  const auto score = ScoorTrucs(vragen);
+  EXPECT_EQ(score[static_cast<std::size_t>(Truc::Langste)].wint, 10u);
+  EXPECT_EQ(score[static_cast<std::size_t>(Truc::VraagWoord)].telt, 0u);
+}
+
 }  // namespace
 }  // namespace quiz::check
