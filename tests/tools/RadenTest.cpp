@@ -2,8 +2,11 @@
 
 #include "tools/Controle.h"
 
+#include "core/Bestanden.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,17 @@ TEST(Raden, ReadsTheStartOfHugeLinesAndCountsTheirWholeLength) {
   const auto score = ScoorTrucs(vragen);
   EXPECT_EQ(score[static_cast<std::size_t>(Truc::Langste)].wint, 10u);
   EXPECT_EQ(score[static_cast<std::size_t>(Truc::VraagWoord)].telt, 0u);
+}
+
+// The sample content a class plays gives no trick away.
+TEST(Raden, NoTrickWinsInTheSampleContent) {
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QUIZ_BRON) / "DATA")) {
+    std::string inhoud;
+    LeesBestand(e.path().string(), inhoud);
+    std::vector<Bevinding> bevindingen;
+    BeoordeelRaden(inhoud, bevindingen);
+    for (const Bevinding& b : bevindingen) ADD_FAILURE() << e.path().filename() << ": " << b.tekst;
+  }
 }
 
 }  // namespace
