@@ -14,11 +14,45 @@ namespace {
 // distance is quadratic, and such answers are sentences, not spellings.
 constexpr std::size_t LangsteSpelling = 60;
 
+// Of a part, only the first bytes are read for numbers and words, so that a
+// huge line costs no more than a normal one. Its length counts in full.
+constexpr std::size_t GelezenBytes = 400;
+
 // ---- Texts as code points ---------------------------------------------------
 
-// Small letters, as code points (invalid bytes cannot occur: NaarUtf8 gives UTF-8).
+std::string_view ZonderSpatiesAanRand(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// The number of letters the child sees, without blanks around them.
+std::size_t Lengte(std::string_view bytes) {
+  bytes = ZonderSpatiesAanRand(bytes);
+  if (!IsUtf8(bytes)) return bytes.size();  // Windows-1252: a letter a byte
+  return static_cast<std::size_t>(
+      std::count_if(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The first GelezenBytes of a part as UTF-8, decoded the way the window
+// decodes the whole part.
+std::string Begin(std::string_view bytes) {
+  if (bytes.size() <= GelezenBytes) return NaarUtf8(bytes);
+  if (IsUtf8(bytes)) {
+    std::size_t n = GelezenBytes;
+    while (n > 0 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80) --n;  // not inside a letter
+    return std::string(bytes.substr(0, n));
+  }
+  // Windows-1252. Byte 0xFF, never part of UTF-8, keeps the start from being
+  // taken for UTF-8; its letter (two bytes) is dropped again.
+  std::string s = NaarUtf8(std::string(bytes.substr(0, GelezenBytes)) + '\xFF');
+  s.resize(s.size() - 2);
+  return s;
+}
+
+// Small letters, as code points (invalid bytes cannot occur: Begin gives UTF-8).
 std::u32string Tekens(std::string_view bytes) {
-  const std::string utf8 = KleineLetters(NaarUtf8(bytes));
+  const std::string utf8 = KleineLetters(Begin(bytes));
   std::u32string uit;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto c = static_cast<unsigned char>(utf8[i]);
@@ -202,7 +236,7 @@ struct Keus {
   std::optional<std::size_t> kies;
 };
 
-// The one of three that differs from the other two in `kenmerk`.
+// The one of three that differs from the other two, which are equal.
 template <typename T>
 std::optional<std::size_t> Uitschieter(const T& a, const T& b, const T& c) {
   if (a != b && b == c) return 0;
@@ -221,6 +255,7 @@ std::optional<std::size_t> Beste(const std::array<T, 3>& w, F beter) {
 }
 
 struct Vraag {
+  std::array<std::size_t, 3> lengte;
   std::array<std::u32string, 3> antwoord;
   std::array<std::vector<std::u32string>, 3> woorden;
   std::array<std::optional<Getal>, 3> getal;
@@ -230,6 +265,7 @@ struct Vraag {
 Vraag Ontleed(const RaadVraag& r) {
   Vraag v;
   for (std::size_t i = 0; i < 3; ++i) {
+    v.lengte[i] = Lengte(r[i]);
     v.antwoord[i] = Tekens(r[i]);
     v.woorden[i] = Woorden(v.antwoord[i]);
     v.getal[i] = EnigGetal(v.antwoord[i]);
@@ -269,8 +305,8 @@ Keus Speel(Truc truc, const Vraag& v) {
       k.kies = Beste(w, [](double a, double b) { return a < b; });
       return k;
     case Truc::MeestGelijkend: {
-      for (const auto& a : v.antwoord) {
-        if (a.size() > LangsteSpelling) return k;
+      for (const std::size_t n : v.lengte) {
+        if (n > LangsteSpelling) return k;
       }
       k.telt = true;
       const std::size_t d01 = Afstand(v.antwoord[0], v.antwoord[1]);
@@ -283,9 +319,8 @@ Keus Speel(Truc truc, const Vraag& v) {
     case Truc::Langste:
     case Truc::Kortste: {
       k.telt = true;
-      const std::array<std::size_t, 3> lengte{v.antwoord[0].size(), v.antwoord[1].size(), v.antwoord[2].size()};
-      k.kies = truc == Truc::Langste ? Beste(lengte, [](std::size_t a, std::size_t b) { return a > b; })
-                                     : Beste(lengte, [](std::size_t a, std::size_t b) { return a < b; });
+      k.kies = truc == Truc::Langste ? Beste(v.lengte, [](std::size_t a, std::size_t b) { return a > b; })
+                                     : Beste(v.lengte, [](std::size_t a, std::size_t b) { return a < b; });
       return k;
     }
     case Truc::Voorbehoud: {
@@ -349,7 +384,8 @@ const char* Advies(Truc truc) {
     case Truc::Voorbehoud:
       return "Zet zo'n woord ook bij een fout antwoord, of bij geen enkel antwoord.";
     case Truc::Eenheid:
-      return "Schrijf bij alle drie de antwoorden hetzelfde woord of teken bij het getal (of bij geen enkel).";
+      return "Schrijf bij alle drie de antwoorden hetzelfde woord of teken bij het getal, of bij geen enkel "
+             "antwoord.";
     case Truc::VraagWoord:
       return "Gebruik dat woord ook in een fout antwoord, of in geen enkel antwoord.";
   }

@@ -2,8 +2,11 @@
 
 #include "tools/Controle.h"
 
+#include "core/Bestanden.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"het kleinste getal", "wint 6 van 10 vragen"}}},
         // Each wrong answer changes the right one in another spot, so the
         // right one is nearest to both.
-        RaadGeval{"most_similar_spelling", Bestand({{6, "pijnlijk;peinlijk;pijnleik"}, {4, "peinlijk;pijnlijk;pijnleik"}}),
+        RaadGeval{"most_similar_spelling",
+                  Bestand({{6, "pijnlijk;peinlijk;pijnleik"}, {4, "peinlijk;pijnlijk;pijnleik"}}),
                   {{"het meest op de andere twee lijkt", "wint 6 van 10 vragen"}}},
         RaadGeval{"longest_answer", Bestand({{6, "olifant;ui;giraf"}, {4, "giraf;olifant;ui"}}),
                   {{"het langste antwoord", "wint 6 van 10 vragen"}}},
@@ -141,6 +145,30 @@ TEST(Raden, LeavesLongAnswersOutOfTheSpellingComparison) {
   EXPECT_EQ(score[static_cast<std::size_t>(Truc::MeestGelijkend)].telt, 0u);
   EXPECT_EQ(score[static_cast<std::size_t>(Truc::Langste)].wint, 0u);
   EXPECT_EQ(score[static_cast<std::size_t>(Truc::Kortste)].telt, 10u);
+}
+
+// Of a huge line only the start is read for words and numbers (each word
+// of the question against each word of an answer would take hours), while
+// its length counts in full: the answer a word longer than the other wins.
+TEST(Raden, ReadsTheStartOfHugeLinesAndCountsTheirWholeLength) {
+  std::string veel, vraag;
+  for (int i = 0; i < 50000; ++i) veel += "aaaa ", vraag += "woord ";
+  const std::string langer = veel + "b";
+  std::vector<RaadVraag> vragen(10, RaadVraag{langer, veel, "c", vraag});
+  const auto score = ScoorTrucs(vragen);
+  EXPECT_EQ(score[static_cast<std::size_t>(Truc::Langste)].wint, 10u);
+  EXPECT_EQ(score[static_cast<std::size_t>(Truc::VraagWoord)].telt, 0u);
+}
+
+// The sample content a class plays gives no trick away.
+TEST(Raden, NoTrickWinsInTheSampleContent) {
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QUIZ_BRON) / "DATA")) {
+    std::string inhoud;
+    LeesBestand(e.path().string(), inhoud);
+    std::vector<Bevinding> bevindingen;
+    BeoordeelRaden(inhoud, bevindingen);
+    for (const Bevinding& b : bevindingen) ADD_FAILURE() << e.path().filename() << ": " << b.tekst;
+  }
 }
 
 }  // namespace
