@@ -176,7 +176,7 @@ REGELS = {
     "Hoeveel maanden heeft een jaar?": "F(12)",
     "Hoeveel weken heeft een jaar ongeveer?": "afronden(F(365) / 7, 1)",
     "Hoeveel dagen heeft een jaar dat geen schrikkeljaar is?": "F(365)",
-    "Hoe schrijf je half acht 's avonds op een digitale klok?": "F(19 * 60 + 30)",
+    "Hoe schrijf je half negen 's avonds op een digitale klok?": "F(20 * 60 + 30)",
     "Het is vijf voor half vier 's middags. Wat staat er op de digitale klok?": "F(15 * 60 + 25)",
     "De film begint om 18:30 en duurt 90 minuten. Hoe laat is de film afgelopen?": "n0 + n1",
     "Hoeveel minuten is het van 9:40 tot 10:00?": "n1 - n0",
