@@ -17,6 +17,7 @@ pakketten=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-espeak-ng
   python3-pyatspi at-spi2-core dbus
+  acl  # setfacl, for the guide's shared-folder recipe and its test
 )
 
 ontbrekend=()
