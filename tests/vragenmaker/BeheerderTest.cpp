@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace quiz::vm;
@@ -74,6 +76,57 @@ class BeheerderTest : public QObject {
     QVERIFY2(u.fout->contains(melding), qPrintable(*u.fout));
     QVERIFY(u.opgeslagen.isEmpty());
     QCOMPARE(Lees(prog_ / "DATA" / "dieren.txt"), std::string("oud\r\n"));
+  }
+
+  // Whether a teacher saves herself is decided by the folder: a save
+  // replaces the file, so its own permission does not count, except in a
+  // folder with the sticky bit, where only the owner may replace it.
+  void TheFolderDecidesWhoSaves() {
+    const uid_t juf = 65534;  // nobody: any user who is not root will do
+    const fs::path m = prog_ / "rechten";
+    const auto map = [&](const char* naam, uid_t eigenaar, fs::perms modus) {
+      fs::create_directories(m / naam);
+      QCOMPARE(::chown((m / naam).c_str(), eigenaar, eigenaar), 0);
+      fs::permissions(m / naam, modus);
+    };
+    const auto bestand = [&](const fs::path& p, uid_t eigenaar, fs::perms modus) {
+      Schrijf(p, "x\r\n");
+      QCOMPARE(::chown(p.c_str(), eigenaar, eigenaar), 0);
+      fs::permissions(p, modus);
+    };
+    fs::permissions(prog_, fs::perms(0755));
+    map("eigen", juf, fs::perms(0755));
+    bestand(m / "eigen" / "van-root.txt", 0, fs::perms(0644));
+    map("vreemd", 0, fs::perms(0755));
+    bestand(m / "vreemd" / "van-juf.txt", juf, fs::perms(0666));
+    map("plak", 0, fs::perms(01777));
+    bestand(m / "plak" / "van-root.txt", 0, fs::perms(0666));
+    bestand(m / "plak" / "van-juf.txt", juf, fs::perms(0644));
+    const std::vector<std::pair<fs::path, bool>> gevallen = {
+        {m / "eigen" / "van-root.txt", true},  {m / "eigen" / "nieuw.txt", true},
+        {m / "vreemd" / "van-juf.txt", false}, {m / "vreemd" / "nieuw.txt", false},
+        {m / "plak" / "van-root.txt", false},  {m / "plak" / "van-juf.txt", true},
+    };
+    int pijp[2];
+    QCOMPARE(::pipe(pijp), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::string uit;
+      if (::setresgid(juf, juf, juf) == 0 && ::setgroups(0, nullptr) == 0 && ::setresuid(juf, juf, juf) == 0) {
+        for (const auto& [p, _] : gevallen) uit += MagOpslaanIn(p.string()) ? '1' : '0';
+      }
+      (void)!::write(pijp[1], uit.data(), uit.size());
+      ::_exit(0);
+    }
+    ::close(pijp[1]);
+    char buf[16] = {};
+    const ssize_t n = ::read(pijp[0], buf, sizeof buf);
+    ::close(pijp[0]);
+    ::waitpid(pid, nullptr, 0);
+    QCOMPARE(n, static_cast<ssize_t>(gevallen.size()));
+    for (std::size_t i = 0; i < gevallen.size(); ++i) {
+      QVERIFY2((buf[i] == '1') == gevallen[i].second, gevallen[i].first.c_str());
+    }
   }
 
   // A save that does not end (a password window nobody answers) shows that
