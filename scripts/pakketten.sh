@@ -19,6 +19,7 @@ pakketten=(
   python3-pyatspi at-spi2-core dbus
   # core built for Windows and its tests run under wine (scripts/test-windows.sh)
   g++-mingw-w64-x86-64-posix wine wine64 googletest
+  acl  # setfacl, for the guide's shared-folder recipe and its test
 )
 
 ontbrekend=()

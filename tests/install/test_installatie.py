@@ -629,7 +629,9 @@ class VragenmakerInstallatie(unittest.TestCase):
         with open(policy, encoding="utf-8") as f:
             xml = f.read()
         self.assertIn('<action id="nl.zivanto.quiz.opslaan">', xml)
-        self.assertIn("<allow_active>auth_admin_keep</allow_active>", xml)
+        # The password every time: no pupil saves at a teacher's unlocked PC.
+        self.assertIn("<allow_active>auth_admin</allow_active>", xml)
+        self.assertNotIn("auth_admin_keep", xml)
         # pkexec runs exactly the installed helper under this action.
         self.assertIn('"org.freedesktop.policykit.exec.path">/usr/lib/quiz/quiz-opslaan<', xml)
         if shutil.which("xmllint"):

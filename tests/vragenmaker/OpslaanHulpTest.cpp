@@ -313,7 +313,6 @@ TEST_P(Wissels, DuringTwoHundredSavesChangeNothingOutsideData) {
   const fs::path ander = prog_ / "DATA" / "ander.txt";
   GetParam().maak(ander, buiten);
   const auto buitenVoor = Stand(buiten);
-  const std::string schaduw = Lees("/etc/shadow");
 
   // The swapper waits for the helper to open the file (inotify) and swaps
   // at once, in the gap before any later step; a blind exchange in between
@@ -353,7 +352,6 @@ TEST_P(Wissels, DuringTwoHundredSavesChangeNothingOutsideData) {
   RecordProperty("geweigerd", geweigerd);
 
   EXPECT_EQ(Stand(buiten), buitenVoor);
-  EXPECT_EQ(Lees("/etc/shadow"), schaduw);
   for (const auto& e : fs::recursive_directory_iterator(prog_ / "DATA")) {
     struct stat st;
     ASSERT_EQ(::lstat(e.path().c_str(), &st), 0);

@@ -637,6 +637,32 @@ class VensterTest : public QObject {
     QVERIFY(!venster.Gewijzigd());
   }
 
+  // One password per save: the changed question file and the menu of the
+  // quiz's own content go to the helper together, in one run, menu last.
+  void OneAdministratorRunPerSave() {
+    Script script;
+    std::vector<std::vector<TeBewaren>> runs;
+    Rechten rechten;
+    rechten.magSchrijven = [](const std::string&) { return false; };
+    rechten.viaBeheerder = [&](const std::vector<TeBewaren>& bestanden) {
+      runs.push_back(bestanden);
+      return BeheerderUitslag{};
+    };
+    VragenmakerVenster venster(&script, rechten);
+    QVERIFY(venster.Open(QString::fromStdString(fs::path(BepaalExeNaam()).parent_path().string())));
+    venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    QVERIFY(venster.Vragen()->setData(venster.Vragen()->index(0, KolomVraag), QStringLiteral("Nieuw?")));
+    QVERIFY(venster.Menu()->setData(venster.Menu()->index(0, 0), QStringLiteral("Andere categorie")));
+    script.keuzes = {0};  // with the administrator's password, asked once
+    QVERIFY(!venster.SlaOp());  // the fake saved nothing
+    QCOMPARE(script.gevraagd.count(QStringLiteral("Geen toestemming")), 1);
+    QCOMPARE(runs.size(), std::size_t{1});
+    QCOMPARE(runs[0].size(), std::size_t{2});
+    QVERIFY(runs[0][0].doel.startsWith(QStringLiteral("DATA/")));
+    QCOMPARE(runs[0][1].doel, QStringLiteral("MENUS/MENUS.TXT"));
+    QVERIFY(venster.Gewijzigd());
+  }
+
   // A file changed on disk since it was opened is not overwritten unasked;
   // closing with unsaved changes asks.
   void AsksBeforeLosingWork() {
