@@ -34,17 +34,26 @@ const Pagina = (() => {
     vraag(titel, tekst) {
       // Shown by render(), which follows the game's open question.
     },
+    // Speech that fails leaves the game as it is: the quiz goes on silently.
     zeg(tekst) {
       const spraak = window.speechSynthesis;
       if (!spraak || !stem) return;
-      const u = new SpeechSynthesisUtterance(gesprokenTekst(tekst));
-      u.lang = stem.lang;
-      u.voice = stem;
-      spraak.speak(u);
+      try {
+        const u = new SpeechSynthesisUtterance(gesprokenTekst(tekst));
+        u.lang = stem.lang;
+        if (window.SpeechSynthesisVoice && stem instanceof SpeechSynthesisVoice) u.voice = stem;
+        spraak.speak(u);
+      } catch (e) {
+        console.warn(e);
+      }
     },
     stop() {
       const spraak = window.speechSynthesis;
-      if (spraak && stem) spraak.cancel();
+      try {
+        if (spraak && stem) spraak.cancel();
+      } catch (e) {
+        console.warn(e);
+      }
     },
   };
 
