@@ -18,6 +18,10 @@ pakketten=(
   speech-dispatcher speech-dispatcher-espeak-ng
   python3-pyatspi at-spi2-core dbus
 )
+# The web page: emscripten, fontTools for its font subset, chromium for its
+# tests; Debian's npm unless the installed Node brings its own.
+pakketten+=(emscripten python3-fonttools python3-brotli chromium nodejs)
+command -v npm >/dev/null || pakketten+=(npm)
 
 ontbrekend=()
 for p in "${pakketten[@]}"; do

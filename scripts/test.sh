@@ -39,4 +39,5 @@ for doel in fuzz_splits fuzz_regels fuzz_menu fuzz_voorraad fuzz_document; do
   # grep hides libFuzzer's chatter; the exit status is the fuzzer's own.
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$doel found a fault (see above)"; exit 1; }
 done
+"$bron/scripts/test-web.sh"
 echo "== all tests passed"
