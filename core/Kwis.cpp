@@ -164,7 +164,7 @@ void Kwis::StartRonde() {
 }
 
 void Kwis::StartKwisButtonClick() {
-  if (!Beeld.StartKwisButton.Ingeschakeld) return;  // a disabled button runs no handler
+  if (!Beeld.StartKwisButton.Ingeschakeld || OpenVraag) return;  // a disabled button runs no handler
   StartRonde();
   ToonKwisScherm();
   KiesVraag();
@@ -172,6 +172,7 @@ void Kwis::StartKwisButtonClick() {
 }
 
 void Kwis::StopDezeRondeBitBtnClick() {
+  if (OpenVraag) return;  // the question is open; it is answered first
   // The last answer's caterpillar may still crawl: its remaining ticks would
   // act on the next round's size behind the question below, releasing the
   // next question or passing the turn.
@@ -185,8 +186,15 @@ void Kwis::StopDezeRondeBitBtnClick() {
     ToonStartScherm();
     return;
   }
-  if (platform_.JaNee("Verder met dit onderwerp?",
-                      std::string("Er zijn nog meer vragen over dit onderwerp.") + Cr + "Wil je daar mee verder?")) {
+  OpenVraag = Vraag{"Verder met dit onderwerp?",
+                    std::string("Er zijn nog meer vragen over dit onderwerp.") + Cr + "Wil je daar mee verder?"};
+  if (const std::optional<bool> ja = platform_.StelVraag(OpenVraag->Titel, OpenVraag->Tekst)) BeantwoordVraag(*ja);
+}
+
+void Kwis::BeantwoordVraag(bool ja) {
+  if (!OpenVraag) return;
+  OpenVraag.reset();
+  if (ja) {
     VerderMetOnderwerp();
   } else {
     ToonStartScherm();
@@ -235,7 +243,7 @@ void Kwis::ToonVraag() {
 
 void Kwis::LabelaClick(Antwoord sender) {
   // While the answer panel is disabled or hidden its labels take no clicks.
-  if (!Beeld.VraagEnAntwoordPanel.Ingeschakeld || !Beeld.VraagEnAntwoordPanel.Zichtbaar) return;
+  if (!Beeld.VraagEnAntwoordPanel.Ingeschakeld || !Beeld.VraagEnAntwoordPanel.Zichtbaar || OpenVraag) return;
   --VragenTeGaan;
   Beeld.NogTeDoenPanel.Tekst =
       std::to_string(AantalSpelers == 2 ? Afronden((VragenTeGaan + 0.5) / 2) : VragenTeGaan);
@@ -275,7 +283,7 @@ void Kwis::VerwijderVraag() {
 }
 
 void Kwis::VolgendeVraagBitBtnClick() {
-  if (!Beeld.VolgendeVraagBitBtn.Ingeschakeld) return;
+  if (!Beeld.VolgendeVraagBitBtn.Ingeschakeld || OpenVraag) return;
   WisVraag();
   if (AantalSpelers == 2) {
     Beeld.KwisInfoLabel.Tekst =
@@ -312,6 +320,7 @@ void Kwis::ToonStartScherm() {
   // passes the turn or releases a question.
   Beeld.RupsTimer = false;
   StopVoorlezen();
+  OpenVraag.reset();
 
   Beeld.VraagEnAntwoordPanel.Zichtbaar = false;
   Beeld.ScorePanel.Zichtbaar = false;

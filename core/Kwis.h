@@ -10,6 +10,7 @@
 #include "core/VraagVoorraad.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quiz {
@@ -83,6 +84,16 @@ class Kwis {
   void StartKwisButtonClick();
   void StopDezeRondeBitBtnClick();
   void VerderMetOnderwerp();
+
+  // A Yes/No question that waits for its answer (the further round, asked
+  // by the stop button). While one waits the round's buttons and the answers
+  // take no clicks; the answer comes through BeantwoordVraag.
+  struct Vraag {
+    std::string Titel;
+    std::string Tekst;  // a carriage return starts a new line
+  };
+  std::optional<Vraag> OpenVraag;
+  void BeantwoordVraag(bool ja);  // ignored when no question waits
 
   // Question cycle.
   void WisVraag();

@@ -4,7 +4,10 @@
 // repeat box) are written here by the window before it forwards an event.
 #pragma once
 
+#include "core/Indeling.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quiz {
@@ -48,6 +51,12 @@ struct MenuItem {
   std::vector<MenuItem> Items;  // the drop-down
 };
 
+// A picture at its place in the layout table.
+constexpr Plaatje PlaatjeOp(std::string_view naam, bool zichtbaar = true) {
+  const indeling::Vak v = indeling::Plaats(naam);
+  return {{zichtbaar, true}, v.Left, v.Top, v.Width, v.Height};
+}
+
 struct KwisBeeld {
   // The two screens.
   Besturing StartPanel;
@@ -81,15 +90,15 @@ struct KwisBeeld {
   Besturing GrotPanel2;
   TekstBesturing NaamSpeler1Label;
   TekstBesturing NaamSpeler2Label;
-  Plaatje GrotImage1a{{}, 532, 0, 40, 33};
-  Plaatje GrotImage1b{{}, 572, 0, 125, 33};
-  Plaatje GrotImage2a{{}, 532, 0, 40, 33};
-  Plaatje GrotImage2b{{}, 572, 0, 125, 33};
-  Plaatje Rups1Speler1{{}, 129, 0, 33, 33};
-  Plaatje Rups2Speler1{{false, true}, 129, 0, 33, 33};
-  Plaatje Rups1Speler2{{}, 129, 0, 33, 33};
-  Plaatje Rups2Speler2{{false, true}, 129, 0, 33, 33};
-  int NaamSpeler1LabelWidth = 129;
+  Plaatje GrotImage1a = PlaatjeOp("GrotImage1a");
+  Plaatje GrotImage1b = PlaatjeOp("GrotImage1b");
+  Plaatje GrotImage2a = PlaatjeOp("GrotImage2a");
+  Plaatje GrotImage2b = PlaatjeOp("GrotImage2b");
+  Plaatje Rups1Speler1 = PlaatjeOp("Rups1Speler1");
+  Plaatje Rups2Speler1 = PlaatjeOp("Rups2Speler1", false);
+  Plaatje Rups1Speler2 = PlaatjeOp("Rups1Speler2");
+  Plaatje Rups2Speler2 = PlaatjeOp("Rups2Speler2", false);
+  int NaamSpeler1LabelWidth = indeling::Plaats("NaamSpeler1Label").Width;
 
   // The caterpillar timer (80 ms): the window runs a timer while this is set
   // and calls RupsTimerTimer on every tick.

@@ -3,6 +3,7 @@
 // The window implements it; tests script it.
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -16,6 +17,11 @@ class Platform {
   virtual void Melding(std::string_view titel, std::string_view tekst) = 0;
   // A modal question with Yes (the default) and No, no icon; true for Yes.
   virtual bool JaNee(std::string_view titel, std::string_view tekst) = 0;
+  // How the game asks a Yes/No question. A platform that asks in a modal box
+  // returns the answer at once; one that shows the question inside its own
+  // page returns nothing and later hands the answer to the game
+  // (Kwis::BeantwoordVraag). By default the modal box above.
+  virtual std::optional<bool> StelVraag(std::string_view titel, std::string_view tekst) { return JaNee(titel, tekst); }
   // A whole number drawn uniformly from 0 to grens - 1. @pre grens > 0
   virtual int Willekeurig(int grens) = 0;
   // Reading aloud: `Zeg` queues a text (bytes, as the view model holds it)

@@ -21,6 +21,10 @@ pakketten=(
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   acl  # setfacl, for the guide's shared-folder recipe and its test
 )
+# The web page: emscripten, fontTools for its font subset, chromium for its
+# tests; Debian's npm unless the installed Node brings its own.
+pakketten+=(emscripten python3-fonttools python3-brotli chromium nodejs)
+command -v npm >/dev/null || pakketten+=(npm)
 
 ontbrekend=()
 for p in "${pakketten[@]}"; do

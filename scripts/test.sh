@@ -4,7 +4,10 @@
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (build-asan/), where any finding fails the test;
 #   3. the fuzz targets built with clang and libFuzzer (build-fuzz/), each run
-#      for a few seconds from its seed corpus (QUIZ_FUZZ_SECONDEN, default 5).
+#      for a few seconds from its seed corpus (QUIZ_FUZZ_SECONDEN, default 5);
+#   4. core's tests built for Windows with mingw-w64 and run under wine
+#      (scripts/test-windows.sh), and the web page: core as WebAssembly under
+#      Node and the page in chromium (scripts/test-web.sh).
 # In CI (CI=true) a skipped test fails the run (scripts/ctest-streng.sh).
 # QUIZ_ALLEEN_GEWOON=1 runs step 1 only, for a quick check while working.
 set -euo pipefail
@@ -21,6 +24,7 @@ echo "== build and test: $bouwmap"
 if [ "${QUIZ_ALLEEN_GEWOON:-0}" = 1 ]; then
   exit 0
 fi
+
 # core and its tests built for Windows with mingw-w64 and run under wine.
 "$bron/scripts/test-windows.sh"
 
@@ -34,4 +38,7 @@ CC=clang CXX=clang++ cmake -S "$bron" -B "$bron/build-fuzz" -DCMAKE_BUILD_TYPE=R
   -DQUIZ_FUZZ=ON -DQUIZ_BUILD_UI=OFF -DQUIZ_BUILD_TESTS=OFF >/dev/null
 cmake --build "$bron/build-fuzz" -j"$kernen"
 "$bron/scripts/fuzz-kort.sh" "$bron/build-fuzz" fuzz_splits fuzz_regels fuzz_menu fuzz_voorraad fuzz_document
+
+# The web page: core as WebAssembly under Node, the page in chromium.
+"$bron/scripts/test-web.sh"
 echo "== all tests passed"

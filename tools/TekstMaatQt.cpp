@@ -1,5 +1,6 @@
 #include "tools/TekstMaatQt.h"
 
+#include "core/Indeling.h"
 #include "ui/Besturingen.h"
 
 #include <QGuiApplication>
@@ -7,17 +8,20 @@
 
 namespace quiz::check {
 
-// The places as ui/Quiz.cpp lays them out: the title KwisCategorieLabel
-// (400 pixels, Arial 15, one line), the answer labels Labela..Labelc (391
-// pixels inside their bevelled panels, the window's Arial 17, one line) and
-// the question Labelvraag (394 by 103 pixels, Arial 17, wrapped at words) and
-// the info line KwisInfoLabel (401 pixels, Arial 17, one line, centred).
+// The places and fonts of the layout table: the title KwisCategorieLabel
+// (one line), the answer labels Labela..Labelc (one line), the question
+// Labelvraag (wrapped at words, within its height) and the info line
+// KwisInfoLabel (one line, centred).
 namespace {
-constexpr int TitelBreedte = 400;
-constexpr int AntwoordBreedte = 391;
-constexpr int VraagBreedte = 394;
-constexpr int VraagHoogte = 103;
-constexpr int InforegelBreedte = 401;
+constexpr indeling::Element Titel = indeling::Zoek("KwisCategorieLabel");
+constexpr indeling::Vak Antwoord = indeling::Plaats("Labela");
+constexpr indeling::Vak Vraag = indeling::Plaats("Labelvraag");
+constexpr indeling::Vak Inforegel = indeling::Plaats("KwisInfoLabel");
+constexpr int TitelBreedte = Titel.Plaats.Width;
+constexpr int AntwoordBreedte = Antwoord.Width;
+constexpr int VraagBreedte = Vraag.Width;
+constexpr int VraagHoogte = Vraag.Height;
+constexpr int InforegelBreedte = Inforegel.Width;
 
 int argc = 1;
 char naam[] = "quiz-check";
@@ -26,8 +30,8 @@ char* argv[] = {naam, nullptr};
 
 struct TekstMaatQt::Qt {
   std::unique_ptr<QGuiApplication> app;
-  QFont titel = Arial(15);
-  QFont tekst = Arial(17);
+  QFont titel = Arial(Titel.Font.Pixels, Titel.Font.Vet);
+  QFont tekst = Arial(indeling::VensterLetter.Pixels, indeling::VensterLetter.Vet);
 };
 
 TekstMaatQt::TekstMaatQt() : qt_(std::make_unique<Qt>()) {
@@ -38,8 +42,6 @@ TekstMaatQt::TekstMaatQt() : qt_(std::make_unique<Qt>()) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     qt_->app = std::make_unique<QGuiApplication>(argc, argv);
   }
-  qt_->titel = Arial(15);
-  qt_->tekst = Arial(17);
 }
 
 TekstMaatQt::~TekstMaatQt() = default;

@@ -1,5 +1,7 @@
 #include "ui/Quiz.h"
 
+#include "core/Indeling.h"
+
 #include "ui/Besturingen.h"
 #include "ui/Handleiding.h"
 #include "ui/Kwisinfo.h"
@@ -34,12 +36,14 @@
 namespace quiz {
 namespace {
 
-const QColor Zilver(192, 192, 192);
-const QColor Groenblauw(0, 128, 128);  // teal: the tracks
-const QColor Marine(0, 0, 128);        // navy
-const QColor Geel(255, 255, 0);
-const QColor Limoen(0, 255, 0);
-const QColor Rood(255, 0, 0);
+QColor AlsQColor(indeling::Rgb k) { return {k.R, k.G, k.B}; }
+
+const QColor Zilver = AlsQColor(indeling::Zilver);
+const QColor Groenblauw = AlsQColor(indeling::Groenblauw);  // teal: the tracks
+const QColor Marine = AlsQColor(indeling::Marine);          // navy
+const QColor Geel = AlsQColor(indeling::Geel);
+const QColor Limoen = AlsQColor(indeling::Limoen);
+const QColor Rood = AlsQColor(indeling::Rood);
 
 QColor AlsKleur(Kleur k) {
   switch (k) {
@@ -109,12 +113,24 @@ namespace {
 
 std::string AlsBytes(const QString& tekst) { return tekst.toUtf8().toStdString(); }
 
+// A control's place from the layout table.
+QRect Vak(const char* naam) {
+  const indeling::Vak v = indeling::Plaats(naam);
+  return {v.Left, v.Top, v.Width, v.Height};
+}
+
+// A control's fixed caption from the layout table.
+QString Opschrift(const char* naam) {
+  const std::string_view tekst = indeling::Zoek(naam).Tekst;
+  return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
+
 }  // namespace
 
 QPoint MainPanelPlaats(QSize scherm) {
   // C++ division truncates toward zero, as the layout's "div" does.
-  const int left = (scherm.width() - 760) / 2;
-  const int top = (scherm.height() - 540) / 2 - 50;
+  const int left = (scherm.width() - indeling::PaneelBreedte) / 2;
+  const int top = (scherm.height() - indeling::PaneelHoogte) / 2 - 50;
   return {std::max(left, 0), std::max(top, 0)};
 }
 
@@ -172,7 +188,7 @@ void TMainForm::MaakBesturingen() {
   pal.setColor(QPalette::Window, Zilver);
   oppervlak_->setPalette(pal);
   oppervlak_->setAutoFillBackground(true);
-  oppervlak_->setFont(Arial(17));
+  oppervlak_->setFont(Arial(indeling::VensterLetter.Pixels));
   oppervlak_->setMouseTracking(true);
   oppervlak_->installEventFilter(this);
   setCentralWidget(oppervlak_);
@@ -195,86 +211,83 @@ void TMainForm::MaakBesturingen() {
   const QPixmap pijl = LaadPlaatje(QStringLiteral(":/pijl.xpm"), true);
   const QPixmap stop = LaadPlaatje(QStringLiteral(":/stop.xpm"), true);
 
-  MainPanel = paneel(oppervlak_, "MainPanel", QRect(0, 0, 760, 540));
+  MainPanel = paneel(oppervlak_, "MainPanel", Vak("MainPanel"));
   // Mouse moves inside the panel are for its controls alone: one that a
   // control passes on never reaches the window's surface.
   MainPanel->setAttribute(Qt::WA_NoMousePropagation);
 
   // ---- start screen
-  StartPanel = paneel(MainPanel, "StartPanel", QRect(0, 0, 758, 538));
+  StartPanel = paneel(MainPanel, "StartPanel", Vak("StartPanel"));
 
-  Panel8 = paneel(StartPanel, "Panel8", QRect(1, 1, 756, 129));
-  Label3 = label(Panel8, "Label3", QRect(24, 16, 314, 19), QStringLiteral("Om te beginnen moet je het volgende doen:"));
-  Label4 = label(Panel8, "Label4", QRect(24, 40, 677, 57),
-                 QStringLiteral("Vul eerst je naam in. Als je met twee spelers wilt spelen moet je twee namen "
-                                "opgeven. Daarna kies je \u00E9\u00E9n van de onderwerpen die hieboven staan. Als je "
-                                "dat gedaan hebt, klik je op de knop 'Beginnen met de quiz'."));
+  Panel8 = paneel(StartPanel, "Panel8", Vak("Panel8"));
+  Label3 = label(Panel8, "Label3", Vak("Label3"), Opschrift("Label3"));
+  Label4 = label(Panel8, "Label4", Vak("Label4"), Opschrift("Label4"));
   Label4->ZetAfbreken(true);
   Label3->PasGrootteAan();
   Label4->PasGrootteAan();
 
-  StartMiddenPanel = paneel(StartPanel, "StartMiddenPanel", QRect(1, 130, 756, 280));
-  Label1 = label(StartMiddenPanel, "Label1", QRect(32, 152, 115, 19), QStringLiteral("Naam speler 1: "));
-  Label2 = label(StartMiddenPanel, "Label2", QRect(32, 184, 115, 19), QStringLiteral("Naam speler 2: "));
+  StartMiddenPanel = paneel(StartPanel, "StartMiddenPanel", Vak("StartMiddenPanel"));
+  Label1 = label(StartMiddenPanel, "Label1", Vak("Label1"), Opschrift("Label1"));
+  Label2 = label(StartMiddenPanel, "Label2", Vak("Label2"), Opschrift("Label2"));
   Label1->PasGrootteAan();
   Label2->PasGrootteAan();
-  GekozenCategorieLabel = label(StartMiddenPanel, "GekozenCategorieLabel", QRect(32, 240, 697, 25));
+  GekozenCategorieLabel = label(StartMiddenPanel, "GekozenCategorieLabel", Vak("GekozenCategorieLabel"));
   AantalSpelersRadioGroup =
-      new KeuzeGroep(StartMiddenPanel, QStringLiteral("AantalSpelersRadioGroup"), QStringLiteral("Aantal spelers"),
+      new KeuzeGroep(StartMiddenPanel, QStringLiteral("AantalSpelersRadioGroup"), Opschrift("AantalSpelersRadioGroup"),
                      {QStringLiteral("1 speler"), QStringLiteral("2 spelers")});
-  AantalSpelersRadioGroup->setGeometry(32, 16, 297, 105);
+  AantalSpelersRadioGroup->setGeometry(Vak("AantalSpelersRadioGroup"));
   AantalSpelersRadioGroup->ZetItemIndex(0);
   NaamSpeler1Edit = new QLineEdit(StartMiddenPanel);
   NaamSpeler1Edit->setObjectName(QStringLiteral("NaamSpeler1Edit"));
-  NaamSpeler1Edit->setGeometry(160, 152, 169, 27);
+  NaamSpeler1Edit->setGeometry(Vak("NaamSpeler1Edit"));
   NaamSpeler1Edit->setMaxLength(15);
   NaamSpeler2Edit = new QLineEdit(StartMiddenPanel);
   NaamSpeler2Edit->setObjectName(QStringLiteral("NaamSpeler2Edit"));
-  NaamSpeler2Edit->setGeometry(160, 184, 169, 27);
+  NaamSpeler2Edit->setGeometry(Vak("NaamSpeler2Edit"));
   NaamSpeler2Edit->setMaxLength(15);
-  HerhaalFoutenCheckBox = new QCheckBox(QStringLiteral("Fout beantwoorde vragen opnieuw laten zien"), StartMiddenPanel);
+  HerhaalFoutenCheckBox = new QCheckBox(Opschrift("HerhaalFoutenCheckBox"), StartMiddenPanel);
   HerhaalFoutenCheckBox->setObjectName(QStringLiteral("HerhaalFoutenCheckBox"));
-  HerhaalFoutenCheckBox->setGeometry(352, 16, 361, 33);
+  HerhaalFoutenCheckBox->setGeometry(Vak("HerhaalFoutenCheckBox"));
   HerhaalFoutenCheckBox->setChecked(true);
 
-  Panel10 = paneel(StartPanel, "Panel10", QRect(1, 410, 756, 127));
-  StartKwisButton = new QPushButton(QStringLiteral("Beginnen met de quiz"), Panel10);
+  Panel10 = paneel(StartPanel, "Panel10", Vak("Panel10"));
+  StartKwisButton = new QPushButton(Opschrift("StartKwisButton"), Panel10);
   StartKwisButton->setObjectName(QStringLiteral("StartKwisButton"));
-  StartKwisButton->setGeometry(24, 35, 305, 49);
+  StartKwisButton->setGeometry(Vak("StartKwisButton"));
   StopProgrammaBitBtn = new PlaatjesKnop(Panel10, QStringLiteral("StopProgrammaBitBtn"), stop);
-  StopProgrammaBitBtn->setGeometry(632, 14, 97, 97);
+  StopProgrammaBitBtn->setGeometry(Vak("StopProgrammaBitBtn"));
 
   StartPanel->Lijn(Panel8, Uitlijning::Boven);
   StartPanel->Lijn(Panel10, Uitlijning::Onder);
   StartPanel->Lijn(StartMiddenPanel, Uitlijning::Vullen);
 
   // ---- quiz screen: the tracks
-  ScorePanel = paneel(MainPanel, "ScorePanel", QRect(1, 424, 758, 115));
-  const auto spoor = [&](const char* naam, int top) {
-    Paneel* p = paneel(ScorePanel, naam, QRect(24, top, 697, 33));
+  ScorePanel = paneel(MainPanel, "ScorePanel", Vak("ScorePanel"));
+  const auto spoor = [&](const char* naam) {
+    Paneel* p = paneel(ScorePanel, naam, Vak(naam));
     p->ZetKleur(Groenblauw);
     p->ZetBevels(BevelStijl::Geen, BevelStijl::Geen, 1);
     return p;
   };
   const auto naamLabel = [&](QWidget* ouder, const char* naam) {
-    Tekstlabel* l = label(ouder, naam, QRect(0, 0, 129, 34));
+    Tekstlabel* l = label(ouder, naam, Vak(naam));
     l->ZetKleur(palette().color(QPalette::Button));
     return l;
   };
-  GrotPanel1 = spoor("GrotPanel1", 8);
+  GrotPanel1 = spoor("GrotPanel1");
   NaamSpeler1Label = naamLabel(GrotPanel1, "NaamSpeler1Label");
-  GrotImage1a = afbeelding(GrotPanel1, "GrotImage1a", ":/grot-a.xpm", false, QPoint(532, 0));
-  Rups1Speler1 = afbeelding(GrotPanel1, "Rups1Speler1", ":/rups1-speler1.xpm", true, QPoint(129, 0));
-  Rups2Speler1 = afbeelding(GrotPanel1, "Rups2Speler1", ":/rups2-speler1.xpm", true, QPoint(129, 0));
+  GrotImage1a = afbeelding(GrotPanel1, "GrotImage1a", ":/grot-a.xpm", false, Vak("GrotImage1a").topLeft());
+  Rups1Speler1 = afbeelding(GrotPanel1, "Rups1Speler1", ":/rups1-speler1.xpm", true, Vak("Rups1Speler1").topLeft());
+  Rups2Speler1 = afbeelding(GrotPanel1, "Rups2Speler1", ":/rups2-speler1.xpm", true, Vak("Rups2Speler1").topLeft());
   Rups2Speler1->hide();
-  GrotImage1b = afbeelding(GrotPanel1, "GrotImage1b", ":/grot-b.xpm", false, QPoint(572, 0));
+  GrotImage1b = afbeelding(GrotPanel1, "GrotImage1b", ":/grot-b.xpm", false, Vak("GrotImage1b").topLeft());
 
-  GrotPanel2 = spoor("GrotPanel2", 64);
-  GrotImage2a = afbeelding(GrotPanel2, "GrotImage2a", ":/grot-a.xpm", false, QPoint(532, 0));
-  Rups2Speler2 = afbeelding(GrotPanel2, "Rups2Speler2", ":/rups2-speler2.xpm", true, QPoint(129, 0));
+  GrotPanel2 = spoor("GrotPanel2");
+  GrotImage2a = afbeelding(GrotPanel2, "GrotImage2a", ":/grot-a.xpm", false, Vak("GrotImage2a").topLeft());
+  Rups2Speler2 = afbeelding(GrotPanel2, "Rups2Speler2", ":/rups2-speler2.xpm", true, Vak("Rups2Speler2").topLeft());
   Rups2Speler2->hide();
-  Rups1Speler2 = afbeelding(GrotPanel2, "Rups1Speler2", ":/rups1-speler2.xpm", true, QPoint(129, 0));
-  GrotImage2b = afbeelding(GrotPanel2, "GrotImage2b", ":/grot-b.xpm", false, QPoint(572, 0));
+  Rups1Speler2 = afbeelding(GrotPanel2, "Rups1Speler2", ":/rups1-speler2.xpm", true, Vak("Rups1Speler2").topLeft());
+  GrotImage2b = afbeelding(GrotPanel2, "GrotImage2b", ":/grot-b.xpm", false, Vak("GrotImage2b").topLeft());
   NaamSpeler2Label = naamLabel(GrotPanel2, "NaamSpeler2Label");
 
   // The rest of each hill keeps to the right end of its track, and the front
@@ -285,62 +298,62 @@ void TMainForm::MaakBesturingen() {
   GrotImage2a->move(GrotImage2b->x() - GrotImage2a->width(), GrotImage2a->y());
 
   // ---- quiz screen: the score table and the round's buttons
-  ControllPanel = paneel(MainPanel, "ControllPanel", QRect(473, 1, 286, 423));
-  const QFont kop = Arial(15, true);
-  const QFont waarde = Arial(15);
+  ControllPanel = paneel(MainPanel, "ControllPanel", Vak("ControllPanel"));
+  const QFont kop = Arial(indeling::TabelKop.Pixels, indeling::TabelKop.Vet);
+  const QFont waarde = Arial(indeling::TabelWaarde.Pixels, indeling::TabelWaarde.Vet);
   const auto tabelVak = [&](const char* naam, QRect vak, const QFont& font, const QString& tekst = {}) {
     Paneel* p = paneel(ControllPanel, naam, vak);
     p->setFont(font);
     p->setText(tekst);
     return p;
   };
-  Panel2 = tabelVak("Panel2", QRect(32, 12, 121, 33), kop, QStringLiteral("Antal vragen"));
-  Panel3 = tabelVak("Panel3", QRect(160, 12, 105, 33), kop, QStringLiteral("Nog te doen"));
-  AantalVragenPanel = tabelVak("AantalVragenPanel", QRect(32, 52, 121, 33), waarde);
-  NogTeDoenPanel = tabelVak("NogTeDoenPanel", QRect(160, 52, 105, 33), waarde);
-  Panel1 = tabelVak("Panel1", QRect(32, 104, 121, 33), kop, QStringLiteral("Speler"));
-  Panel4 = tabelVak("Panel4", QRect(160, 104, 49, 33), kop, QStringLiteral("Goed"));
-  NaamSpeler1Panel = tabelVak("NaamSpeler1Panel", QRect(32, 144, 121, 33), waarde);
-  AantalGoedSpeler1Panel = tabelVak("AantalGoedSpeler1Panel", QRect(160, 144, 49, 33), waarde);
-  Panel7 = tabelVak("Panel7", QRect(216, 104, 49, 33), kop, QStringLiteral("Fout"));
-  AantalFoutSpeler1Panel = tabelVak("AantalFoutSpeler1Panel", QRect(216, 144, 49, 33), waarde);
-  NaamSpeler2Panel = tabelVak("NaamSpeler2Panel", QRect(32, 184, 121, 33), waarde);
-  AantalGoedSpeler2Panel = tabelVak("AantalGoedSpeler2Panel", QRect(160, 184, 49, 33), waarde);
-  AantalFoutSpeler2Panel = tabelVak("AantalFoutSpeler2Panel", QRect(216, 184, 49, 33), waarde);
-  Panel5 = paneel(ControllPanel, "Panel5", QRect(32, 256, 233, 113));
+  Panel2 = tabelVak("Panel2", Vak("Panel2"), kop, Opschrift("Panel2"));
+  Panel3 = tabelVak("Panel3", Vak("Panel3"), kop, Opschrift("Panel3"));
+  AantalVragenPanel = tabelVak("AantalVragenPanel", Vak("AantalVragenPanel"), waarde);
+  NogTeDoenPanel = tabelVak("NogTeDoenPanel", Vak("NogTeDoenPanel"), waarde);
+  Panel1 = tabelVak("Panel1", Vak("Panel1"), kop, Opschrift("Panel1"));
+  Panel4 = tabelVak("Panel4", Vak("Panel4"), kop, Opschrift("Panel4"));
+  NaamSpeler1Panel = tabelVak("NaamSpeler1Panel", Vak("NaamSpeler1Panel"), waarde);
+  AantalGoedSpeler1Panel = tabelVak("AantalGoedSpeler1Panel", Vak("AantalGoedSpeler1Panel"), waarde);
+  Panel7 = tabelVak("Panel7", Vak("Panel7"), kop, Opschrift("Panel7"));
+  AantalFoutSpeler1Panel = tabelVak("AantalFoutSpeler1Panel", Vak("AantalFoutSpeler1Panel"), waarde);
+  NaamSpeler2Panel = tabelVak("NaamSpeler2Panel", Vak("NaamSpeler2Panel"), waarde);
+  AantalGoedSpeler2Panel = tabelVak("AantalGoedSpeler2Panel", Vak("AantalGoedSpeler2Panel"), waarde);
+  AantalFoutSpeler2Panel = tabelVak("AantalFoutSpeler2Panel", Vak("AantalFoutSpeler2Panel"), waarde);
+  Panel5 = paneel(ControllPanel, "Panel5", Vak("Panel5"));
   VolgendeVraagBitBtn = new PlaatjesKnop(ControllPanel, QStringLiteral("VolgendeVraagBitBtn"), pijl);
-  VolgendeVraagBitBtn->setGeometry(40, 264, 97, 97);
+  VolgendeVraagBitBtn->setGeometry(Vak("VolgendeVraagBitBtn"));
   StopDezeRondeBitBtn = new PlaatjesKnop(ControllPanel, QStringLiteral("StopDezeRondeBitBtn"), stop);
-  StopDezeRondeBitBtn->setGeometry(160, 264, 97, 97);
+  StopDezeRondeBitBtn->setGeometry(Vak("StopDezeRondeBitBtn"));
 
   // ---- quiz screen: question and answers
-  VraagEnAntwoordPanel = paneel(MainPanel, "VraagEnAntwoordPanel", QRect(1, 1, 472, 423));
-  KwisInfoLabel = label(VraagEnAntwoordPanel, "KwisInfoLabel", QRect(26, 356, 401, 53));
+  VraagEnAntwoordPanel = paneel(MainPanel, "VraagEnAntwoordPanel", Vak("VraagEnAntwoordPanel"));
+  KwisInfoLabel = label(VraagEnAntwoordPanel, "KwisInfoLabel", Vak("KwisInfoLabel"));
   KwisInfoLabel->ZetCentreren(true);
-  KwisCategorieLabel = label(VraagEnAntwoordPanel, "KwisCategorieLabel", QRect(26, 12, 400, 37));
-  KwisCategorieLabel->setFont(Arial(15));
+  KwisCategorieLabel = label(VraagEnAntwoordPanel, "KwisCategorieLabel", Vak("KwisCategorieLabel"));
+  KwisCategorieLabel->setFont(Arial(indeling::Zoek("KwisCategorieLabel").Font.Pixels));
   KwisCategorieLabel->ZetTekstKleur(Marine);
 
-  Panelvraag = paneel(VraagEnAntwoordPanel, "Panelvraag", QRect(25, 52, 400, 109));
+  Panelvraag = paneel(VraagEnAntwoordPanel, "Panelvraag", Vak("Panelvraag"));
   Panelvraag->ZetBevels(BevelStijl::Verlaagd, BevelStijl::Geen, 3);
-  Labelvraag = label(Panelvraag, "Labelvraag", QRect(3, 3, 394, 103));
+  Labelvraag = label(Panelvraag, "Labelvraag", Vak("Labelvraag"));
   Labelvraag->ZetKleur(Geel);
   Labelvraag->ZetAfbreken(true);
   Panelvraag->Lijn(Labelvraag, Uitlijning::Vullen);
 
-  const auto antwoord = [&](const char* paneelNaam, const char* labelNaam, int top, Paneel*& p, Tekstlabel*& l) {
-    p = paneel(VraagEnAntwoordPanel, paneelNaam, QRect(26, top, 399, 40));
+  const auto antwoord = [&](const char* paneelNaam, const char* labelNaam, Paneel*& p, Tekstlabel*& l) {
+    p = paneel(VraagEnAntwoordPanel, paneelNaam, Vak(paneelNaam));
     p->ZetBevels(BevelStijl::Verlaagd, BevelStijl::Verhoogd, 2);
     p->setMouseTracking(true);
     p->installEventFilter(this);
-    l = label(p, labelNaam, QRect(4, 4, 391, 32));
+    l = label(p, labelNaam, Vak(labelNaam));
     l->ZetKleur(Geel);
     l->setMouseTracking(true);
     p->Lijn(l, Uitlijning::Vullen);
   };
-  antwoord("Panellaba", "Labela", 184, Panellaba, Labela);
-  antwoord("Panellabb", "Labelb", 240, Panellabb, Labelb);
-  antwoord("Panellabc", "Labelc", 296, Panellabc, Labelc);
+  antwoord("Panellaba", "Labela", Panellaba, Labela);
+  antwoord("Panellabb", "Labelb", Panellabb, Labelb);
+  antwoord("Panellabc", "Labelc", Panellabc, Labelc);
 
   MainPanel->Lijn(VraagEnAntwoordPanel, Uitlijning::Vullen);
   MainPanel->Lijn(ControllPanel, Uitlijning::Rechts);

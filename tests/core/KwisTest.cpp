@@ -636,6 +636,81 @@ TEST_F(KwisTest, StopEndsTheAnimationBeforeAskingForAFurtherRound) {
   EXPECT_FALSE(timerTijdensVraag);
 }
 
+// A page asks the further-round question inside itself and answers later.
+// While the question waits, the round stands still: the quiz screen with the
+// last answer's verdict, the next round's size, no animation, and every
+// button and answer of the round ignored, the stop button included.
+class OpenVraag : public KwisTest {
+ protected:
+  void RondeTotVraag() {
+    platform_.VraagInPagina = true;
+    Spelers("Ada");
+    KiesOnderwerp(0);  // 25 entries
+    k().StartKwisButtonClick();
+    for (int i = 0; i < 10; ++i) {
+      Beantwoord(true);
+      if (i < 9) k().VolgendeVraagBitBtnClick();
+    }
+    k().StopDezeRondeBitBtnClick();
+  }
+};
+class OpenVraagTest : public OpenVraag, public testing::WithParamInterface<bool> {};
+
+TEST_P(OpenVraagTest, TheRoundWaitsForTheAnswerAndTakesItOnce) {
+  const bool ja = GetParam();
+  RondeTotVraag();
+  ASSERT_TRUE(k().OpenVraag);
+  EXPECT_EQ(k().OpenVraag->Titel, "Verder met dit onderwerp?");
+  EXPECT_EQ(k().OpenVraag->Tekst, "Er zijn nog meer vragen over dit onderwerp.\rWil je daar mee verder?");
+  EXPECT_EQ(platform_.Vragen.size(), 1u);
+
+  const KwisBeeld voor = b();
+  const std::size_t trekkingen = platform_.Grenzen.size();
+  k().Beeld.VolgendeVraagBitBtn.Ingeschakeld = true;  // even an enabled button is held
+  k().StopDezeRondeBitBtnClick();
+  k().VolgendeVraagBitBtnClick();
+  k().LabelaClick(Kwis::Labelb);
+  k().StartKwisButtonClick();
+  k().Beeld.VolgendeVraagBitBtn.Ingeschakeld = false;
+  EXPECT_EQ(platform_.Vragen.size(), 1u);  // not asked twice
+  EXPECT_EQ(platform_.Grenzen.size(), trekkingen);  // nothing drawn
+  EXPECT_TRUE(k().KwisBezig);
+  EXPECT_TRUE(b().VraagEnAntwoordPanel.Zichtbaar);
+  EXPECT_FALSE(b().RupsTimer);
+  EXPECT_EQ(k().VragenTeGaan, 10);  // 15 left: the next round's size
+  EXPECT_EQ(b().KwisInfoLabel.Tekst, voor.KwisInfoLabel.Tekst);
+  EXPECT_EQ(b().AantalGoedSpeler1Panel.Tekst, "10");
+  EXPECT_EQ(b().Labelb.Achtergrond, Kleur::Geel);
+
+  k().BeantwoordVraag(ja);
+  EXPECT_FALSE(k().OpenVraag);
+  EXPECT_EQ(k().KwisBezig, ja);
+  EXPECT_EQ(b().StartPanel.Zichtbaar, !ja);
+  EXPECT_EQ(b().AantalGoedSpeler1Panel.Tekst, ja ? "0" : "10");
+  EXPECT_EQ(platform_.Grenzen.size() > trekkingen, ja);  // Yes draws the next round's first question
+
+  // A second answer, or one with no question open, changes nothing.
+  const KwisBeeld na = b();
+  k().BeantwoordVraag(!ja);
+  EXPECT_EQ(k().KwisBezig, ja);
+  EXPECT_EQ(b().StartPanel.Zichtbaar, na.StartPanel.Zichtbaar);
+  EXPECT_EQ(b().Labelvraag.Tekst, na.Labelvraag.Tekst);
+}
+INSTANTIATE_TEST_SUITE_P(JaNee, OpenVraagTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Ja" : "Nee"; });
+
+// The start screen (the program closing, for one) drops a question that
+// still waits: an answer that comes after it starts no round.
+TEST_F(OpenVraag, TheStartScreenDropsAWaitingQuestion) {
+  RondeTotVraag();
+  ASSERT_TRUE(k().OpenVraag);
+  k().ToonStartScherm();
+  EXPECT_FALSE(k().OpenVraag);
+  k().BeantwoordVraag(true);
+  EXPECT_FALSE(k().KwisBezig);
+  EXPECT_TRUE(b().StartPanel.Zichtbaar);
+}
+
 // ---------------------------------------------------------------- tables
 
 struct StartKnopGeval {

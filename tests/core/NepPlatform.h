@@ -20,6 +20,7 @@ struct NepPlatform : Platform {
   std::vector<std::string> Vragen;     // titles of the questions asked
   std::vector<int> Grenzen;            // the bound of every draw, in order
   std::function<void()> BijJaNee;      // runs while a Yes/No question is open
+  bool VraagInPagina = false;          // Yes/No questions are answered later, as a page does
   std::vector<std::string> Gesproken;  // reading aloud: each text said, and "<stop>" for a cut-off
 
   void Melding(std::string_view titel, std::string_view) override { Meldingen.emplace_back(titel); }
@@ -30,6 +31,11 @@ struct NepPlatform : Platform {
     const bool ja = JaNeeAntwoorden.front();
     JaNeeAntwoorden.pop_front();
     return ja;
+  }
+  std::optional<bool> StelVraag(std::string_view titel, std::string_view tekst) override {
+    if (!VraagInPagina) return Platform::StelVraag(titel, tekst);
+    Vragen.emplace_back(titel);
+    return std::nullopt;
   }
   void Zeg(std::string_view tekst) override { Gesproken.emplace_back(tekst); }
   void StopSpreken() override { Gesproken.emplace_back("<stop>"); }

@@ -3,6 +3,7 @@
 // pictures' transparency, the focus order and the start-up state.
 #include "SommenVenster.h"
 
+#include "core/Indeling.h"
 #include "ui/Besturingen.h"
 #include "ui/Quiz.h"
 #include "ui/VensterPlatform.h"
@@ -403,6 +404,35 @@ class IndelingTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, tekst);
     QCOMPARE(quiz::Weergave(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))), tekst);
+  }
+
+  // The layout table that the web page places its controls from is the
+  // window's own: every control it names stands where it says, inside the
+  // parent it says, on the screen that shows it. Captions that the window
+  // sizes to their text keep the table's place, not its size.
+  void ElkeBesturingStaatWaarDeIndelingZegt() {
+    SommenVenster start;
+    SommenVenster kwis;
+    kwis.NaarKwisScherm();
+    const QStringList naarTekst = {"Label1", "Label2", "Label3", "Label4", "HerhaalFoutenCheckBox"};
+    for (const indeling::Element& e : indeling::Elementen) {
+      if (e.Ouder.empty()) continue;  // MainPanel: placed on the screen
+      const QString naam = QString::fromLatin1(e.Naam.data(), static_cast<qsizetype>(e.Naam.size()));
+      QWidget* opStart = start.form.findChild<QWidget*>(naam);
+      QVERIFY2(opStart, qPrintable(naam));
+      const bool startscherm = start.form.StartPanel->isAncestorOf(opStart) || opStart == start.form.StartPanel;
+      QWidget* w = startscherm ? opStart : kwis.form.findChild<QWidget*>(naam);
+      const QString ouder = QString::fromLatin1(e.Ouder.data(), static_cast<qsizetype>(e.Ouder.size()));
+      QCOMPARE(w->parentWidget()->objectName(), ouder);
+      const QRect vak(e.Plaats.Left, e.Plaats.Top, e.Plaats.Width, e.Plaats.Height);
+      if (naarTekst.contains(naam)) {
+        QVERIFY2(w->pos() == vak.topLeft(), qPrintable(naam));
+      } else {
+        QVERIFY2(w->geometry() == vak, qPrintable(naam + QStringLiteral(": ") + QString::number(w->x()) + ',' +
+                                                 QString::number(w->y()) + ' ' + QString::number(w->width()) +
+                                                 'x' + QString::number(w->height())));
+      }
+    }
   }
 };
 

@@ -1,0 +1,78 @@
+// The web page's benchmarks, side by side in one run (not tests):
+//   - time from navigation to the start screen, and from there to the first
+//     question, for quiz.html from file:// against a blank page from file://
+//     (goal: the quiz ready within 3x the blank page's load);
+//   - the gzipped size of quiz.html (goal: at most 200 KB, fonts included);
+//   - the renderer's resident memory with the quiz against a blank page's
+//     (goal: within 30 MB).
+// Usage (after scripts/test-web.sh has built build-web/ and installed the
+// test tools): node bench/web.mjs [RUNS]
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { pathToFileURL } from 'node:url';
+import { openBrowser, QUIZ_HTML, QUIZ_URL } from '../web/tests/hulp.mjs';
+
+const runs = Number(process.argv[2] || 5);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+const leeg = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'quiz-bench-')), 'leeg.html');
+fs.writeFileSync(leeg, '<!doctype html><html lang="nl"><title>leeg</title><p>leeg</p></html>');
+const LEEG_URL = pathToFileURL(leeg).href;
+
+async function rendererRss(context, page) {
+  const cdp = await context.browser()?.newBrowserCDPSession?.() ?? await context.newCDPSession(page);
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  let kb = 0;
+  for (const p of processInfo.filter((q) => q.type === 'renderer')) {
+    const status = fs.readFileSync(`/proc/${p.id}/status`, 'utf8');
+    kb = Math.max(kb, Number(/VmRSS:\s+(\d+)/.exec(status)[1]));
+  }
+  return kb / 1024;
+}
+
+async function meet(url, quiz) {
+  const b = await openBrowser();
+  try {
+    const t0 = performance.now();
+    await b.page.goto(url);
+    if (quiz) await b.page.waitForSelector('html[data-klaar]');
+    const klaar = performance.now() - t0;
+    let vraag = 0;
+    if (quiz) {
+      await b.page.locator('#NaamSpeler1Edit').fill('Anaïs');
+      await b.page.getByRole('button', { name: 'Rekenen', exact: true }).click();
+      await b.page.locator('#menubalk ul:not([hidden]) button').first().click();
+      const t1 = performance.now();
+      await b.page.locator('#StartKwisButton').click();
+      await b.page.waitForFunction(() => document.getElementById('Labelvraag').textContent !== '');
+      vraag = performance.now() - t1;
+    }
+    const geheugen = await rendererRss(b.context, b.page);
+    return { klaar, vraag, geheugen };
+  } finally {
+    await b.sluit();
+  }
+}
+
+const blank = [];
+const kwis = [];
+for (let i = 0; i < runs; ++i) {
+  blank.push(await meet(LEEG_URL, false));
+  kwis.push(await meet(QUIZ_URL, true));
+}
+const mb = (x) => x.toFixed(1);
+const ms = (x) => x.toFixed(0);
+const gz = zlib.gzipSync(fs.readFileSync(QUIZ_HTML), { level: 9 }).length;
+const b0 = median(blank.map((r) => r.klaar));
+const k0 = median(kwis.map((r) => r.klaar));
+const vr = median(kwis.map((r) => r.vraag));
+const bm = median(blank.map((r) => r.geheugen));
+const km = median(kwis.map((r) => r.geheugen));
+console.log(`median of ${runs} runs, each in a fresh browser`);
+console.log(`navigation to ready: blank page ${ms(b0)} ms, quiz ${ms(k0)} ms, ratio ${(k0 / b0).toFixed(2)} (goal: at most 3)`);
+console.log(`start button to first question: ${ms(vr)} ms; navigation to first question ${ms(k0 + vr)} ms, ratio ${((k0 + vr) / b0).toFixed(2)}`);
+console.log(`quiz.html: ${fs.statSync(QUIZ_HTML).size} bytes, ${gz} gzipped = ${(gz / 1024).toFixed(1)} KB (goal: at most 200 KB)`);
+console.log(`renderer memory: blank page ${mb(bm)} MB, quiz ${mb(km)} MB, difference ${mb(km - bm)} MB (goal: at most 30 MB)`);
+fs.rmSync(path.dirname(leeg), { recursive: true, force: true });

@@ -1,0 +1,340 @@
+// The quiz for a web page: core's game behind a handful of functions that the
+// page calls for its events, and a platform that hands messages, questions
+// and speech to the page. As the Qt window does, the page forwards every
+// event, then paints the view model that `beeld` returns; no rule lives in
+// the page.
+#include "core/Indeling.h"
+#include "core/Kwis.h"
+#include "core/Tekst.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace quiz {
+namespace {
+
+using emscripten::val;
+
+std::string Tekst(std::string_view bytes) { return NaarUtf8(bytes); }
+
+// What the game needs from the page. `pagina` is the page's object with the
+// functions melding(titel, tekst), vraag(titel, tekst), zeg(tekst) and stop().
+class PaginaPlatform : public Platform {
+ public:
+  explicit PaginaPlatform(val pagina) : pagina_(std::move(pagina)) {}
+
+  void Melding(std::string_view titel, std::string_view tekst) override {
+    pagina_.call<void>("melding", Tekst(titel), Tekst(tekst));
+  }
+  // The page asks in a dialog of its own; the answer comes back through
+  // `antwoord`.
+  bool JaNee(std::string_view, std::string_view) override { return true; }
+  std::optional<bool> StelVraag(std::string_view titel, std::string_view tekst) override {
+    pagina_.call<void>("vraag", Tekst(titel), Tekst(tekst));
+    return std::nullopt;
+  }
+  int Willekeurig(int grens) override { return toeval_.Trek(grens); }
+  void Zeg(std::string_view tekst) override { pagina_.call<void>("zeg", Tekst(tekst)); }
+  void StopSpreken() override { pagina_.call<void>("stop"); }
+
+ private:
+  val pagina_;
+  KlokToeval toeval_;
+};
+
+std::unique_ptr<PaginaPlatform> platform;
+std::unique_ptr<Kwis> kwis;
+
+// Runs one event of the page. A file that cannot be read ends the event with
+// the system's message in a box, and the quiz goes on, as in the window.
+template <typename F>
+void Voer(F&& gebeurtenis) {
+  if (!kwis) return;
+  try {
+    gebeurtenis();
+  } catch (const std::exception& e) {
+    platform->Melding("Fout", e.what());
+  }
+}
+
+// Starts the game on the folder of `exeNaam` (its DATA and MENUS), with the
+// options the page had set.
+void Start(const std::string& exeNaam, val pagina) {
+  const bool voorlezen = kwis && kwis->Voorlezen;
+  kwis.reset();
+  platform = std::make_unique<PaginaPlatform>(std::move(pagina));
+  kwis = std::make_unique<Kwis>(*platform, exeNaam);
+  Voer([] { kwis->FormCreate(); });
+  kwis->Voorlezen = voorlezen;
+}
+
+val Besturing(const quiz::Besturing& b) {
+  val o = val::object();
+  o.set("zichtbaar", b.Zichtbaar);
+  o.set("ingeschakeld", b.Ingeschakeld);
+  return o;
+}
+
+val TekstBesturing(const quiz::TekstBesturing& b) {
+  val o = Besturing(b);
+  o.set("tekst", Tekst(b.Tekst));
+  return o;
+}
+
+const char* Kleurnaam(Kleur k) {
+  switch (k) {
+    case Kleur::Limoen: return "limoen";
+    case Kleur::Rood: return "rood";
+    case Kleur::Geel: break;
+  }
+  return "geel";
+}
+
+val Menu(const std::vector<MenuItem>& items) {
+  val lijst = val::array();
+  for (const MenuItem& m : items) {
+    val o = val::object();
+    const char* soorten[] = {"categorie", "onderwerp", "help", "info", "handleiding"};
+    o.set("soort", soorten[static_cast<int>(m.Type)]);
+    o.set("tekst", Tekst(m.Caption));
+    o.set("ingeschakeld", m.Enabled);
+    o.set("items", Menu(m.Items));
+    lijst.call<void>("push", o);
+  }
+  return lijst;
+}
+
+// The view model as a plain object, every text decoded to UTF-8 as the
+// window shows it.
+val Beeld() {
+  val o = val::object();
+  if (!kwis) return o;
+  const KwisBeeld& b = kwis->Beeld;
+  const std::pair<const char*, const quiz::Besturing*> besturingen[] = {
+      {"StartPanel", &b.StartPanel},
+      {"VraagEnAntwoordPanel", &b.VraagEnAntwoordPanel},
+      {"ControllPanel", &b.ControllPanel},
+      {"ScorePanel", &b.ScorePanel},
+      {"StartKwisButton", &b.StartKwisButton},
+      {"VolgendeVraagBitBtn", &b.VolgendeVraagBitBtn},
+      {"GrotPanel2", &b.GrotPanel2},
+  };
+  for (const auto& [naam, besturing] : besturingen) o.set(naam, Besturing(*besturing));
+  const std::pair<const char*, const quiz::TekstBesturing*> teksten[] = {
+      {"NaamSpeler1Edit", &b.NaamSpeler1Edit},
+      {"NaamSpeler2Edit", &b.NaamSpeler2Edit},
+      {"GekozenCategorieLabel", &b.GekozenCategorieLabel},
+      {"KwisCategorieLabel", &b.KwisCategorieLabel},
+      {"Labelvraag", &b.Labelvraag},
+      {"KwisInfoLabel", &b.KwisInfoLabel},
+      {"AantalVragenPanel", &b.AantalVragenPanel},
+      {"NogTeDoenPanel", &b.NogTeDoenPanel},
+      {"NaamSpeler1Panel", &b.NaamSpeler1Panel},
+      {"AantalGoedSpeler1Panel", &b.AantalGoedSpeler1Panel},
+      {"AantalFoutSpeler1Panel", &b.AantalFoutSpeler1Panel},
+      {"NaamSpeler2Panel", &b.NaamSpeler2Panel},
+      {"AantalGoedSpeler2Panel", &b.AantalGoedSpeler2Panel},
+      {"AantalFoutSpeler2Panel", &b.AantalFoutSpeler2Panel},
+      {"NaamSpeler1Label", &b.NaamSpeler1Label},
+      {"NaamSpeler2Label", &b.NaamSpeler2Label},
+  };
+  for (const auto& [naam, besturing] : teksten) o.set(naam, TekstBesturing(*besturing));
+  const std::tuple<const char*, const char*, const AntwoordLabel*, const AntwoordPaneel*> antwoorden[] = {
+      {"Labela", "Panellaba", &b.Labela, &b.Panellaba},
+      {"Labelb", "Panellabb", &b.Labelb, &b.Panellabb},
+      {"Labelc", "Panellabc", &b.Labelc, &b.Panellabc},
+  };
+  for (const auto& [label, paneel, l, p] : antwoorden) {
+    val lo = TekstBesturing(*l);
+    lo.set("kleur", Kleurnaam(l->Achtergrond));
+    o.set(label, lo);
+    val po = Besturing(*p);
+    po.set("verlaagd", p->Binnen == Bevel::Verlaagd);
+    o.set(paneel, po);
+  }
+  const std::pair<const char*, const Plaatje*> plaatjes[] = {
+      {"GrotImage1a", &b.GrotImage1a},   {"GrotImage1b", &b.GrotImage1b},   {"GrotImage2a", &b.GrotImage2a},
+      {"GrotImage2b", &b.GrotImage2b},   {"Rups1Speler1", &b.Rups1Speler1}, {"Rups2Speler1", &b.Rups2Speler1},
+      {"Rups1Speler2", &b.Rups1Speler2}, {"Rups2Speler2", &b.Rups2Speler2},
+  };
+  for (const auto& [naam, p] : plaatjes) {
+    val po = Besturing(*p);
+    po.set("left", p->Left);
+    po.set("top", p->Top);
+    o.set(naam, po);
+  }
+  o.set("AantalSpelersRadioGroup", b.AantalSpelersRadioGroup);
+  o.set("HerhaalFoutenCheckBox", b.HerhaalFoutenCheckBox);
+  o.set("RupsTimer", b.RupsTimer);
+  o.set("Sluiten", b.Sluiten);
+  o.set("KwisBezig", kwis->KwisBezig);
+  o.set("Voorlezen", kwis->Voorlezen);
+  o.set("MainMenu1", Menu(b.MainMenu1));
+  if (kwis->OpenVraag) {
+    val v = val::object();
+    v.set("titel", Tekst(kwis->OpenVraag->Titel));
+    v.set("tekst", Tekst(kwis->OpenVraag->Tekst));
+    o.set("OpenVraag", v);
+  } else {
+    o.set("OpenVraag", val::null());
+  }
+  return o;
+}
+
+// The layout table as an array of plain objects.
+val Indeling() {
+  val lijst = val::array();
+  const char* soorten[] = {"paneel", "label", "invoer", "keuzegroep", "vinkvak", "knop", "plaatjesknop", "afbeelding"};
+  const char* lijnen[] = {"geen", "boven", "onder", "rechts", "vullen"};
+  const char* randen[] = {"geen", "verhoogd", "verlaagd"};
+  const auto rgb = [](indeling::Rgb k) {
+    return "rgb(" + std::to_string(k.R) + "," + std::to_string(k.G) + "," + std::to_string(k.B) + ")";
+  };
+  for (const indeling::Element& e : indeling::Elementen) {
+    val o = val::object();
+    o.set("naam", std::string(e.Naam));
+    o.set("ouder", std::string(e.Ouder));
+    o.set("soort", soorten[static_cast<int>(e.Type)]);
+    o.set("left", e.Plaats.Left);
+    o.set("top", e.Plaats.Top);
+    o.set("width", e.Plaats.Width);
+    o.set("height", e.Plaats.Height);
+    o.set("lijn", lijnen[static_cast<int>(e.Uitlijning)]);
+    o.set("font", e.Font.Pixels);
+    o.set("vet", e.Font.Vet);
+    o.set("buiten", randen[static_cast<int>(e.Buiten)]);
+    o.set("binnen", randen[static_cast<int>(e.Binnen)]);
+    o.set("rand", e.RandBreedte);
+    if (e.EigenKleur) o.set("achtergrond", rgb(e.Achtergrond));
+    o.set("tekstkleur", rgb(e.Tekstkleur));
+    o.set("afbreken", e.Afbreken);
+    o.set("centreren", e.Centreren);
+    o.set("tekst", std::string(e.Tekst));
+    o.set("plaatje", std::string(e.Plaatje));
+    o.set("transparant", e.Transparant);
+    lijst.call<void>("push", o);
+  }
+  return lijst;
+}
+
+val Maten() {
+  val o = val::object();
+  o.set("breedte", indeling::PaneelBreedte);
+  o.set("hoogte", indeling::PaneelHoogte);
+  o.set("font", indeling::VensterLetter.Pixels);
+  o.set("interval", indeling::RupsInterval);
+  o.set("zilver", std::string("rgb(192,192,192)"));
+  return o;
+}
+
+void Klik(const std::string& naam) {
+  Voer([&] {
+    if (naam == "StartKwisButton") kwis->StartKwisButtonClick();
+    else if (naam == "StopProgrammaBitBtn") kwis->StopProgrammaBitBtnClick();
+    else if (naam == "VolgendeVraagBitBtn") kwis->VolgendeVraagBitBtnClick();
+    else if (naam == "StopDezeRondeBitBtn") kwis->StopDezeRondeBitBtnClick();
+    else if (naam == "Labela") kwis->LabelaClick(Kwis::Labela);
+    else if (naam == "Labelb") kwis->LabelaClick(Kwis::Labelb);
+    else if (naam == "Labelc") kwis->LabelaClick(Kwis::Labelc);
+    else if (naam == "Labelvraag") kwis->LeesOpnieuw();
+  });
+}
+
+void Muis(const std::string& naam) {
+  Voer([&] {
+    if (naam == "Panellaba") kwis->PanellabaMouseMove();
+    else if (naam == "Panellabb") kwis->PanellabbMouseMove();
+    else if (naam == "Panellabc") kwis->PanellabcMouseMove();
+    else kwis->FormMouseMove();
+  });
+}
+
+void Namen(const std::string& naam1, const std::string& naam2) {
+  Voer([&] {
+    kwis->Beeld.NaamSpeler1Edit.Tekst = naam1;
+    kwis->Beeld.NaamSpeler2Edit.Tekst = naam2;
+    kwis->ToonStartKwisKnop();
+  });
+}
+
+void Spelers(int index) {
+  Voer([&] {
+    kwis->Beeld.AantalSpelersRadioGroup = index;
+    kwis->AantalSpelersRadioGroupClick();
+  });
+}
+
+void Herhaal(bool aan) {
+  if (kwis) kwis->Beeld.HerhaalFoutenCheckBox = aan;
+}
+
+void Menukeuze(int categorie, int onderwerp) {
+  Voer([&] {
+    const MenuItem& c = kwis->Beeld.MainMenu1.at(static_cast<std::size_t>(categorie));
+    // A copy: the game may change the menu's view model while it handles it.
+    const MenuItem item = onderwerp < 0 ? c : c.Items.at(static_cast<std::size_t>(onderwerp));
+    kwis->MenuItemClick(item);
+  });
+}
+
+// A key on the quiz screen, by the browser's KeyboardEvent.key; true when
+// the quiz took it.
+bool ToetsIngedrukt(const std::string& toets) {
+  if (!kwis || !kwis->KwisBezig) return false;
+  static const std::pair<const char*, Toets> toetsen[] = {
+      {"1", Toets::Een},   {"2", Toets::Twee},          {"3", Toets::Drie},         {"a", Toets::A},
+      {"A", Toets::A},     {"b", Toets::B},             {"B", Toets::B},            {"c", Toets::C},
+      {"C", Toets::C},     {"Enter", Toets::Enter},     {" ", Toets::Spatie},       {"ArrowRight", Toets::PijlRechts},
+      {"r", Toets::R},     {"R", Toets::R},
+  };
+  Toets t = Toets::Anders;
+  for (const auto& [naam, waarde] : toetsen) {
+    if (toets == naam) t = waarde;
+  }
+  bool genomen = false;
+  Voer([&] { genomen = kwis->ToetsIngedrukt(t); });
+  return genomen;
+}
+
+void Tik() {
+  Voer([] {
+    if (kwis->Beeld.RupsTimer) kwis->RupsTimerTimer();
+  });
+}
+
+void Antwoord(bool ja) {
+  Voer([&] { kwis->BeantwoordVraag(ja); });
+}
+
+void Voorlezen(bool aan) {
+  Voer([&] { kwis->ZetVoorlezen(aan); });
+}
+
+void Sluit() {
+  Voer([] { kwis->FormClose(); });
+}
+
+}  // namespace
+}  // namespace quiz
+
+EMSCRIPTEN_BINDINGS(quiz) {
+  emscripten::function("start", &quiz::Start);
+  emscripten::function("beeld", &quiz::Beeld);
+  emscripten::function("indeling", &quiz::Indeling);
+  emscripten::function("maten", &quiz::Maten);
+  emscripten::function("klik", &quiz::Klik);
+  emscripten::function("muis", &quiz::Muis);
+  emscripten::function("namen", &quiz::Namen);
+  emscripten::function("spelers", &quiz::Spelers);
+  emscripten::function("herhaal", &quiz::Herhaal);
+  emscripten::function("menu", &quiz::Menukeuze);
+  emscripten::function("toets", &quiz::ToetsIngedrukt);
+  emscripten::function("tik", &quiz::Tik);
+  emscripten::function("antwoord", &quiz::Antwoord);
+  emscripten::function("voorlezen", &quiz::Voorlezen);
+  emscripten::function("sluit", &quiz::Sluit);
+}

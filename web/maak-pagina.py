@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Builds the page's shell: quiz.html.in with the style sheet, the page's
+script, the pictures (from the XPM files in resources/, as PNG) and the
+subset fonts (WOFF2, from Debian's Liberation Sans) written into it. What
+emscripten adds (the game compiled to WebAssembly) goes where the shell says
+{{{ SCRIPT }}}.
+
+Usage: maak-pagina.py WEBMAP RESOURCES FONTMAP UIT.html [ICOONMAP]
+With ICOONMAP the program's icon is also written there as PNG, 192 and 512
+pixels wide, for the installable site.
+"""
+import base64
+import io
+import json
+import re
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# The characters a Dutch classroom file uses: ASCII, Latin-1, the
+# Windows-1252 extras (quotes, dashes, euro, ellipsis) and the arrows.
+TEKENS = (list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) +
+          [0x152, 0x153, 0x160, 0x161, 0x178, 0x17D, 0x17E, 0x192, 0x2C6, 0x2DC,
+           0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E,
+           0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122])
+
+
+def lees_xpm(pad):
+    """An XPM picture as (width, height, rows of (r, g, b, a))."""
+    regels = re.findall(r'"((?:[^"\\]|\\.)*)"', Path(pad).read_text(encoding='latin-1'))
+    breedte, hoogte, kleuren, per = (int(x) for x in regels[0].split()[:4])
+    palet = {}
+    for regel in regels[1:1 + kleuren]:
+        sleutel, rest = regel[:per], regel[per:].split()
+        waarde = rest[rest.index('c') + 1]
+        if waarde.lower() == 'none':
+            palet[sleutel] = (0, 0, 0, 0)
+        else:
+            h = waarde.lstrip('#')
+            palet[sleutel] = (int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16), 255)
+    rijen = []
+    for regel in regels[1 + kleuren:1 + kleuren + hoogte]:
+        rijen.append([palet[regel[i:i + per]] for i in range(0, breedte * per, per)])
+    return breedte, hoogte, rijen
+
+
+def png(breedte, hoogte, rijen, schaal=1):
+    def blok(soort, data):
+        return struct.pack('>I', len(data)) + soort + data + struct.pack('>I', zlib.crc32(soort + data))
+    ruw = bytearray()
+    for rij in rijen:
+        regel = bytearray()
+        for pixel in rij:
+            regel += bytes(pixel) * schaal
+        for _ in range(schaal):
+            ruw += b'\0' + regel
+    kop = struct.pack('>IIBBBBB', breedte * schaal, hoogte * schaal, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + blok(b'IHDR', kop) + blok(b'IDAT', zlib.compress(bytes(ruw), 9)) +
+            blok(b'IEND', b''))
+
+
+def plaatje(pad, transparant):
+    breedte, hoogte, rijen = lees_xpm(pad)
+    if transparant:
+        # The colour of the bottom-left pixel is see-through, as in the window.
+        doorzichtig = rijen[-1][0]
+        rijen = [[(0, 0, 0, 0) if p == doorzichtig else p for p in rij] for rij in rijen]
+    return 'data:image/png;base64,' + base64.b64encode(png(breedte, hoogte, rijen)).decode()
+
+
+def font(pad):
+    opties = subset.Options()
+    opties.flavor = 'woff2'
+    opties.layout_features = ['kern']
+    opties.name_IDs = ['*']
+    opties.notdef_outline = True
+    f = TTFont(pad)
+    s = subset.Subsetter(opties)
+    s.populate(unicodes=TEKENS)
+    s.subset(f)
+    uit = io.BytesIO()
+    f.flavor = 'woff2'
+    f.save(uit)
+    return 'data:font/woff2;base64,' + base64.b64encode(uit.getvalue()).decode()
+
+
+def main():
+    webmap, bronnen, fontmap, uit = (Path(a) for a in sys.argv[1:5])
+    icoonmap = Path(sys.argv[5]) if len(sys.argv) > 5 else None
+
+    plaatjes = {}
+    for xpm in sorted(bronnen.glob('*.xpm')):
+        if xpm.name == 'icoon.xpm':
+            continue
+        plaatjes[xpm.name] = {'gewoon': plaatje(xpm, False), 'transparant': plaatje(xpm, True)}
+    # The program's icon: its own transparent colour is "None".
+    icoon = 'data:image/png;base64,' + base64.b64encode(png(*lees_xpm(bronnen / 'icoon.xpm'))).decode()
+
+    stijl = (webmap / 'quiz.css').read_text(encoding='utf-8')
+    fonts = ''.join(
+        "@font-face{font-family:'Liberation Sans';font-weight:%s;src:url(%s) format('woff2');}\n"
+        % (gewicht, font(fontmap / bestand))
+        for gewicht, bestand in (('400', 'LiberationSans-Regular.ttf'), ('700', 'LiberationSans-Bold.ttf')))
+    script = (webmap / 'quiz.js').read_text(encoding='utf-8')
+    sjabloon = (webmap / 'quiz.html.in').read_text(encoding='utf-8')
+    site = ('<link rel="manifest" href="manifest.webmanifest">\n<script>const QUIZ_SITE = true;</script>'
+            if icoonmap else '')
+    pagina = (sjabloon.replace('@SITE@', site)
+              .replace('@STIJL@', fonts + stijl)
+              .replace('@ICOON@', icoon)
+              .replace('@PLAATJES@', json.dumps(plaatjes))
+              .replace('@SCRIPT@', script))
+    Path(uit).write_text(pagina, encoding='utf-8')
+
+    if icoonmap:
+        icoonmap.mkdir(parents=True, exist_ok=True)
+        breedte, hoogte, rijen = lees_xpm(bronnen / 'icoon.xpm')
+        for maat in (192, 512):
+            schaal = maat // breedte
+            (icoonmap / f'icoon-{maat}.png').write_bytes(png(breedte, hoogte, rijen, schaal))
+
+
+if __name__ == '__main__':
+    main()
