@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SoortGeval{"other_case_in_folder", "/school/MENUS/Menus.txt", Soort::Menu},
                     SoortGeval{"longer_name", "OUDMENUS.TXT", Soort::Vragen},
                     SoortGeval{"other_extension", "MENUS.TXT.bak", Soort::Vragen},
+                    SoortGeval{"hidden_extension_twice", "MENUS/MENUS.TXT.txt", Soort::Menu},
+                    SoortGeval{"second_download", "DATA/menus (1).txt", Soort::Menu},
+                    SoortGeval{"question_file_downloaded_twice", "DATA/tafels (1).txt", Soort::Vragen},
                     SoortGeval{"folder_named_menus_txt", "MENUS.TXT/", Soort::Vragen}),
     [](const auto& p) { return std::string(p.param.naam); });
 
