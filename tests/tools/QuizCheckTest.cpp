@@ -603,6 +603,23 @@ TEST_F(QuizCheckTest, JsonOfAQuestionFileIsDecodedAndEscaped) {
             "\n");
 }
 
+// Lines passed over for a spreadsheet's or a paste's reasons are listed as
+// passed over, each with its code; the warnings on entries are findings.
+TEST_F(QuizCheckTest, JsonListsTheLinesPassedOverWithTheirCodes) {
+  Schrijf("v.txt", "Parijs\tRome\tBerlijn\tHoofdstad?\r\n;;;\r\nja;nee;soms;Wat is de hoofdstad\r\nvan Frankrijk?\r\n" +
+                       Vragen(10));
+  const Uitkomst u = Draai({"--json", "v.txt"});
+  EXPECT_EQ(u.status, 1);
+  for (const std::string s : {
+           R"("overgeslagen":[{"regel":1,)", R"("code":"tabs"},{"regel":2,)", R"("code":"lege-rij"},{"regel":4,)",
+           R"("code":"regel-afgebroken"}],"meldingen":[{"ernst":"waarschuwing","tekst":"De vraag gaat verder op )"
+           R"(regel 4; de leerling ziet alleen \"Wat is de hoofdstad\". Zet de twee regels op één regel.",)"
+           R"("code":"regel-afgebroken","regel":3}])",
+       }) {
+    EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+  }
+}
+
 TEST_F(QuizCheckTest, JsonOfAMenuAndOfAFileThatCannotBeRead) {
   Schrijf("DATA/spelling.txt", Vragen(10));
   Schrijf("MENUS/MENUS.TXT", "Los;x\r\nTaal \xE9\xE9n\r\nSpelling;spelling\r\nLezen;lezen\r\nLeeg\r\n");
