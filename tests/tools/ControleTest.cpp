@@ -12,6 +12,8 @@
 namespace quiz::check {
 namespace {
 
+using namespace std::string_literals;
+
 namespace fs = std::filesystem;
 
 struct SoortGeval {
@@ -245,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{code::GeenTekst, 0, Ernst::Fout}}, "Word-document (.doc)"},
         KindGeval{"docx", Zip + "word/document.xml", {{code::GeenTekst, 0, Ernst::Fout}}, "Platte tekst"},
         KindGeval{"pdf", "%PDF-1.7\r\n" + Tien(), {{code::GeenTekst, 0, Ernst::Fout}}, "PDF-bestand"},
-        KindGeval{"picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0", 32),
+        KindGeval{"picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0"s,
                   {{code::GeenTekst, 0, Ernst::Fout}}, "plaatje"},
         KindGeval{"utf16_without_bom", std::string("a\0;\0b\0;\0c\0;\0d\0?\0\r\0\n\0", 20),
                   {{code::Utf16, 0, Ernst::Fout}}, "UTF-16"},

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 namespace fs = std::filesystem;
 
 struct Uitkomst {
@@ -256,7 +258,7 @@ bool IsLeesbaar(const std::string& s) {
 // A document renamed ".txt" is named with its format and the fix, and none of
 // its bytes reach the terminal.
 TEST_F(QuizCheckTest, FilesThatAreNoTextAreNamedAndNotPrinted) {
-  const std::string junk("\x01\x02\x1B[2J\x9B\xFF\0;\0;\0;\x07?\r\n", 17);
+  const std::string junk = "\x01\x02\x1B[2J\x9B\xFF\0;\0;\0;\x07?\r\n"s;
   Schrijf("rtf.txt", "{\\rtf1\\ansi\\deff0 Parijs;Rome;Berlijn;Hoofdstad?\\par\r\n}");
   Schrijf("docx.txt", std::string("PK\x03\x04\x14\0\x06\0", 8) + "word/document.xml" + junk + junk);
   Schrijf("pdf.txt", "%PDF-1.4\r\n" + junk + junk);
