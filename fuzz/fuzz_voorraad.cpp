@@ -5,10 +5,12 @@
 // non-comment line is listed as passed over with its number and field
 // count. Then entries are removed (and added) in an order drawn from the
 // input, and the four lists must stay aligned with a plain model of them.
-// quiz-check's judging of the same bytes counts the same entries and
+// quiz-check's judging of the same bytes counts the same entries (none for
+// bytes that are plainly no text, which the program does not read) and
 // reports the passed-over lines, and only lines of the file.
 #include "Eis.h"
 #include "core/Algemeen.h"
+#include "core/Bestandsoort.h"
 #include "core/VraagVoorraad.h"
 #include "tools/Controle.h"
 
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZelfdeAlsModel(v, model);
 
   const quiz::check::VragenOordeel oordeel = quiz::check::BeoordeelVragen(alles);
-  EIS(oordeel.vragen == model.size());
+  EIS(oordeel.vragen == (quiz::IsTekstBestand(alles) ? model.size() : 0));
   std::size_t overslagGemeld = 0;
   for (const quiz::check::Bevinding& b : oordeel.bevindingen) {
     EIS(b.regel <= nummer);

@@ -193,7 +193,7 @@ std::optional<Bevinding> BeoordeelBestandsoort(std::string_view inhoud) {
 // "A: ", "(b) "), counted from the part's start; 0 when there is none.
 std::size_t NummerLengte(std::string_view deel) {
   std::size_t i = 0;
-  while (i < deel.size() && IsSpatie(deel[i])) ++i;
+  while (i < deel.size() && (IsSpatie(deel[i]) || deel[i] == '"')) ++i;
   const bool haakje = i < deel.size() && deel[i] == '(';
   if (haakje) ++i;
   const std::size_t cijfers = i;
@@ -215,9 +215,11 @@ std::size_t NummerLengte(std::string_view deel) {
   return i;
 }
 
-// Numbering as the teacher typed it, without the blanks after it.
+// Numbering as the teacher typed it, without the blanks and quotes around it.
 std::string Nummer(std::string_view deel) {
-  return '"' + std::string(ZonderSpatiesAanRand(deel.substr(0, NummerLengte(deel)))) + '"';
+  std::string_view n = ZonderSpatiesAanRand(deel.substr(0, NummerLengte(deel)));
+  while (n.starts_with('"')) n.remove_prefix(1);
+  return '"' + std::string(n) + '"';
 }
 
 // A part written as a spreadsheet writes a cell: in double quotes.
@@ -361,7 +363,7 @@ void BeoordeelAantalDelen(std::string_view regel, const std::vector<std::string_
       for (std::size_t i = 0; i < 4; ++i) {
         if (cellen[i].find(';') == std::string_view::npos) continue;
         b.tekst += std::string(" In ") + DeelNamen[i] + " staat een ; tussen aanhalingstekens (" +
-                   Aangehaald(cellen[i]) +
+                   NaarUtf8(ZonderSpatiesAanRand(cellen[i])) +
                    "), zoals een spreadsheet dat opslaat. Een deel kan geen ; bevatten; maak er een komma van en "
                    "haal de aanhalingstekens weg.";
         return;
@@ -490,8 +492,8 @@ void BeoordeelVraag(const std::vector<std::string_view>& d, const TekstMaat* maa
   }
   if (aangehaald.size() >= 2 || dubbel) {
     melding(code::Aanhalingstekens,
-            "In " + Opsomming(aangehaald, "deel") + " staat de tekst tussen aanhalingstekens (" +
-                Aangehaald(d[aangehaald[0]]) +
+            "In " + Opsomming(aangehaald, "deel") + " staat de tekst tussen aanhalingstekens (bijvoorbeeld " +
+                NaarUtf8(ZonderSpatiesAanRand(d[aangehaald[0]])) +
                 "), zoals een spreadsheet dat bij opslaan doet; de leerling ziet die aanhalingstekens. Haal ze "
                 "weg" + (dubbel ? std::string(" en maak van \"\" één \".") : std::string(".")));
   }

@@ -57,6 +57,12 @@ void SchrijfMeldingen(std::ostream& uit, std::string_view inspringing, const std
       uit << inspringing << "Regel " << m.regel << bestand << ": lege regel; het programma slaat hem over (dat geeft niet).\n";
       continue;
     }
+    if (m.code == code::LegeRij) {
+      uit << inspringing << "Regel " << m.regel << bestand
+          << ": alleen puntkomma's (een lege rij uit een spreadsheet); het programma slaat hem over (dat geeft "
+             "niet).\n";
+      continue;
+    }
     if (m.regel != vorige) {
       uit << inspringing << "Regel " << m.regel << bestand << ": " << Regeltekst(m.regelTekst) << '\n';
       vorige = m.regel;

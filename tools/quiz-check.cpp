@@ -41,14 +41,18 @@ waarin het menubestand staat.
 Afsluitcode:
   0  alles is bruikbaar (er kunnen wel waarschuwingen zijn)
   1  er is iets mis:
-     - een bestand bestaat niet, is een map, kan niet gelezen worden of is
-       opgeslagen als UTF-16 ('Unicode')
+     - een bestand bestaat niet, is een map, kan niet gelezen worden, is
+       opgeslagen als UTF-16 ('Unicode') of is geen platte tekst (een
+       Word-document, RTF, PDF of spreadsheet met een naam op .txt)
      - een regel in een vragenbestand wordt overgeslagen en is niet leeg
-       (een verkeerd aantal delen)
+       (een verkeerd aantal delen, tabs in plaats van ;, een vraag die over
+       twee regels is verdeeld)
      - een vragenbestand heeft minder dan 5 vragen
      - een onderwerp in het menu: het vragenbestand is niet gevonden, kan niet
        gelezen worden of heeft minder dan 5 vragen
-     - een onderwerp staat boven de eerste categorie
+     - een onderwerp staat boven de eerste categorie, of er staat een komma
+       waar de ; van een onderwerp hoort
+     - het menubestand heet anders dan MENUS.TXT of staat niet in de map MENUS
      - het menu heeft geen enkel onderwerp, of de map DATA is niet gevonden
   2  verkeerde aanroep (onbekende optie)
 
@@ -56,8 +60,14 @@ Wel gemeld, maar geen fout ("Let op"): minder dan 10 vragen (te weinig voor 2
 spelers), lege delen, een goed antwoord dat ook als fout antwoord staat, de
 vraag op de verkeerde plaats, spaties voor een * of rond een deel of naam,
 dubbele vragen en categorieën, teksten die niet in het venster passen, een
-einde-teken midden in een bestand. Ook gemeld: lege regels, een categorie
-zonder onderwerpen, een bestandsnaam met andere hoofdletters.
+einde-teken midden in een bestand, een kopregel van een spreadsheet, delen
+tussen aanhalingstekens, nummers of letters voor de vraag of de antwoorden,
+een * voor een antwoord, verminkte letters ("GenÃ¨ve"), een kopie van een
+vragenbestand onder een andere naam. Ook gemeld: lege regels en lege rijen
+(;;;), een categorie zonder onderwerpen, een bestandsnaam met andere
+hoofdletters.
+
+Elke melding heeft een vaste code; --json geeft die mee.
 )";
 
 }  // namespace

@@ -696,8 +696,10 @@ void VragenmakerVenster::Controleer() {
     const check::VragenBron bron = [&](std::string_view bestand) {
       const std::string pad = VindBestand(dataMap_, bestand);
       const auto it = pad.empty() ? bestanden_.end() : bestanden_.find(pad);
-      if (it == bestanden_.end()) return schijf(bestand);
-      check::BronBestand b;
+      // As quiz-check sees it (with the names beside it), but for the lines
+      // of a document open here; a new one still empty is not there yet.
+      check::BronBestand b = schijf(bestand);
+      if (it == bestanden_.end() || (it->second->nieuw && it->second->doc.Bytes().empty())) return b;
       b.staat = check::BronBestand::Staat::Gevonden;
       b.naam = fs::path(pad).filename().string();
       b.inhoud = it->second->doc.Bytes();

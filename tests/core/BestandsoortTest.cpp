@@ -12,6 +12,8 @@
 namespace quiz {
 namespace {
 
+using namespace std::string_literals;
+
 namespace fs = std::filesystem;
 
 struct SoortGeval {
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Bestandsoort::OpenDocument},
         SoortGeval{"zip", std::string("PK\x03\x04\x14\0\0\0", 8) + "vragen.txt", Bestandsoort::Zip},
         SoortGeval{"pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj", Bestandsoort::Pdf},
-        SoortGeval{"png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0", 33),
+        SoortGeval{"png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0"s,
                    Bestandsoort::Binair}),
     [](const auto& p) { return std::string(p.param.naam); });
 

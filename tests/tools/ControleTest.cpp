@@ -12,6 +12,8 @@
 namespace quiz::check {
 namespace {
 
+using namespace std::string_literals;
+
 namespace fs = std::filesystem;
 
 struct SoortGeval {
@@ -34,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SoortGeval{"other_case_in_folder", "/school/MENUS/Menus.txt", Soort::Menu},
                     SoortGeval{"longer_name", "OUDMENUS.TXT", Soort::Vragen},
                     SoortGeval{"other_extension", "MENUS.TXT.bak", Soort::Vragen},
+                    SoortGeval{"hidden_extension_twice", "MENUS/MENUS.TXT.txt", Soort::Menu},
+                    SoortGeval{"second_download", "DATA/menus (1).txt", Soort::Menu},
+                    SoortGeval{"question_file_downloaded_twice", "DATA/tafels (1).txt", Soort::Vragen},
                     SoortGeval{"folder_named_menus_txt", "MENUS.TXT/", Soort::Vragen}),
     [](const auto& p) { return std::string(p.param.naam); });
 
@@ -242,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{code::GeenTekst, 0, Ernst::Fout}}, "Word-document (.doc)"},
         KindGeval{"docx", Zip + "word/document.xml", {{code::GeenTekst, 0, Ernst::Fout}}, "Platte tekst"},
         KindGeval{"pdf", "%PDF-1.7\r\n" + Tien(), {{code::GeenTekst, 0, Ernst::Fout}}, "PDF-bestand"},
-        KindGeval{"picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0", 32),
+        KindGeval{"picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0"s,
                   {{code::GeenTekst, 0, Ernst::Fout}}, "plaatje"},
         KindGeval{"utf16_without_bom", std::string("a\0;\0b\0;\0c\0;\0d\0?\0\r\0\n\0", 20),
                   {{code::Utf16, 0, Ernst::Fout}}, "UTF-16"},
@@ -255,14 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{code::Kopregel, 1, Ernst::Info}}},
         KindGeval{"header_words_below_the_first_line_are_a_question", Tien() + "goed;fout;fout;Vraag\r\n", {}},
         KindGeval{"empty_rows", Tien() + ";;;\r\n ; ;\r\n", {{code::LegeRij, 11, Ernst::Info}, {code::LegeRij, 12, Ernst::Info}}},
-        KindGeval{"every_cell_quoted", "\"Parijs\";\"Rome\";\"Berlijn\";\"Hoofdstad?\"\r\n" + Tien(),
-                  {{code::Aanhalingstekens, 1, Ernst::LetOp}}, "deel 1, 2, 3 en 4"},
+        KindGeval{"every_cell_quoted", "\"Parijs\";\"Rome\";\"Berlijn\";\"1. Hoofdstad?\"\r\n" + Tien(),
+                  {{code::Nummering, 1, Ernst::LetOp}, {code::Aanhalingstekens, 1, Ernst::LetOp}}, "(\"1.\")"},
         KindGeval{"a_quote_doubled_by_the_export", "\"Hij zei \"\"Hello\"\"\";Hoi;Dag;Wat zei hij?\r\n" + Tien(),
                   {{code::Aanhalingstekens, 1, Ernst::LetOp}}, "maak van \"\" één \""},
         KindGeval{"one_answer_in_quotes_is_fine", "\"goed\";fout;onjuist;Welk woord staat tussen aanhalingstekens?\r\n" + Tien(), {}},
         KindGeval{"semicolon_in_a_quoted_cell", "\"Parijs; de stad\";Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
                   {{code::PuntkommaInVraag, 1, Ernst::Fout}},
-                  "In het goede antwoord (deel 1) staat een ; tussen aanhalingstekens (\"\"Parijs; de stad\"\")"},
+                  "In het goede antwoord (deel 1) staat een ; tussen aanhalingstekens (\"Parijs; de stad\")"},
         KindGeval{"semicolon_in_an_answer", "Ja; zeker;Nee;Misschien;Is dit zo?\r\n" + Tien(),
                   {{code::PuntkommaInVraag, 1, Ernst::Fout}},
                   "Waarschijnlijk staat er een ; in het goede antwoord (deel 1): \"Ja; zeker\" hoort één deel te zijn"},

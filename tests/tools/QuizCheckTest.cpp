@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 namespace fs = std::filesystem;
 
 struct Uitkomst {
@@ -219,10 +221,101 @@ INSTANTIATE_TEST_SUITE_P(
                     {"10 vragen\n", "Let op: Er staat een einde-teken (Ctrl+Z) in regel 11; wat erna staat, leest "
                                     "het programma niet."},
                     {"kapot", "Fout"}},
+        // A spreadsheet's empty rows are passed over like empty lines.
+        VragenGeval{"empty_rows_of_a_spreadsheet", Vragen(10) + ";;;\r\n;;;\r\n",
+                    0,
+                    {"Regel 11: alleen puntkomma's (een lege rij uit een spreadsheet); het programma slaat hem over "
+                     "(dat geeft niet).\n",
+                     "Regel 12: alleen puntkomma's", "in orde."},
+                    {"Fout", "Let op"}},
+        VragenGeval{"tabs_of_a_spreadsheet", "Parijs\tRome\tBerlijn\tHoofdstad?\r\n" + Vragen(10),
+                    1,
+                    {"Regel 1: Parijs Rome Berlijn Hoofdstad?\n    Fout: Deze regel heeft 1 deel, er zijn er 4 nodig; "
+                     "het programma slaat hem over. Tussen de delen staan tabs in plaats van ;."},
+                    {}},
         VragenGeval{"end_mark_at_the_end_is_fine", Vragen(10) + "\x1A", 0, {"in orde."}, {"Ctrl+Z"}}),
     [](const auto& p) { return std::string(p.param.naam); });
 
 // ---- Files that cannot be read, and the call -------------------------------
+
+// True when `s` is UTF-8 text without control bytes but the line feed: what
+// a terminal shows as it is.
+bool IsLeesbaar(const std::string& s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) return false;
+    if (c < 0x80) continue;
+    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n - 1;
+  }
+  return true;
+}
+
+// A document renamed ".txt" is named with its format and the fix, and none of
+// its bytes reach the terminal.
+TEST_F(QuizCheckTest, FilesThatAreNoTextAreNamedAndNotPrinted) {
+  const std::string junk = "\x01\x02\x1B[2J\x9B\xFF\0;\0;\0;\x07?\r\n"s;
+  Schrijf("rtf.txt", "{\\rtf1\\ansi\\deff0 Parijs;Rome;Berlijn;Hoofdstad?\\par\r\n}");
+  Schrijf("docx.txt", std::string("PK\x03\x04\x14\0\x06\0", 8) + "word/document.xml" + junk + junk);
+  Schrijf("pdf.txt", "%PDF-1.4\r\n" + junk + junk);
+  Schrijf("rommel.txt", junk + junk + junk);
+  const Uitkomst u = Draai({"rtf.txt", "docx.txt", "pdf.txt", "rommel.txt"});
+  EXPECT_EQ(u.status, 1);
+  for (const std::string s : {
+           "rtf.txt (vragenbestand)\n  0 vragen\n  Fout: Dit is geen platte tekst maar een RTF-bestand (opgemaakte "
+           "tekst uit WordPad of Word), met een naam die op .txt eindigt. Het programma leest er niets uit. Open het "
+           "in het programma waarmee het gemaakt is en kies Opslaan als, met als type Platte tekst (.txt).\n"
+           "  Conclusie: niet in orde (1 fout).",
+           "Fout: Dit is geen platte tekst maar een Word-document (.docx)",
+           "Fout: Dit is geen platte tekst maar een PDF-bestand",
+           "Fout: Dit is geen platte tekst maar iets anders, bijvoorbeeld een plaatje of een programma",
+       }) {
+    EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+  }
+  EXPECT_TRUE(IsLeesbaar(u.uit)) << u.uit;
+  EXPECT_EQ(u.uit.find("Regel"), std::string::npos) << u.uit;
+  const Uitkomst json = Draai({"--json", "rommel.txt"});
+  EXPECT_NE(json.uit.find(R"("vragen":[],"overgeslagen":[],"meldingen":[{"ernst":"fout",)"), std::string::npos) << json.uit;
+  EXPECT_NE(json.uit.find(R"("code":"geen-tekst"}]}])"), std::string::npos) << json.uit;
+  EXPECT_TRUE(IsLeesbaar(json.uit)) << json.uit;
+}
+
+// The menu file saved under another name or in another folder is named as
+// such, whether the expected file is checked or the misplaced one.
+TEST_F(QuizCheckTest, AMenuFileUnderAnotherNameOrInAnotherFolder) {
+  Schrijf("school/DATA/tafels.txt", Vragen(10));
+  Schrijf("school/MENUS/MENUS.TXT.txt", "Rekenen\r\nTafels;tafels\r\n");
+  Schrijf("klas/DATA/menus.txt", "Rekenen\r\nTafels;tafels\r\n");
+  Schrijf("klas/DATA/tafels.txt", Vragen(10));
+  const Uitkomst weg = Draai({"school/MENUS/MENUS.TXT", "klas/MENUS/MENUS.TXT"});
+  EXPECT_EQ(weg.status, 1);
+  EXPECT_NE(weg.uit.find("school/MENUS/MENUS.TXT (menubestand)\n  Fout: Dit bestand bestaat niet. Wel staat er "
+                         "\"MENUS/MENUS.TXT.txt\". Het programma leest alleen het bestand MENUS.TXT in de map MENUS, "
+                         "naast de map DATA: geef het die naam en zet het daar neer.\n"),
+            std::string::npos)
+      << weg.uit;
+  EXPECT_NE(weg.uit.find("Wel staat er \"DATA/menus.txt\"."), std::string::npos) << weg.uit;
+  const Uitkomst json = Draai({"--json", "school/MENUS/MENUS.TXT"});
+  EXPECT_NE(json.uit.find(R"("foutcode":"menu-elders")"), std::string::npos) << json.uit;
+
+  const Uitkomst zelf = Draai({"school/MENUS/MENUS.TXT.txt", "klas/DATA/menus.txt"});
+  EXPECT_EQ(zelf.status, 1);
+  for (const std::string s : {
+           "school/MENUS/MENUS.TXT.txt (menubestand)\n",
+           "    Onderwerp \"Tafels\" (regel 2): tafels.txt, 10 vragen\n",
+           "  Fout: Het programma leest alleen het bestand MENUS.TXT in de map MENUS, naast de map DATA. Dit bestand "
+           "heet \"MENUS.TXT.txt\"; geef het de naam MENUS.TXT (Windows verbergt vaak de laatste \".txt\").\n",
+           "klas/DATA/menus.txt (menubestand)\n",
+           "  Fout: Het programma leest alleen het bestand MENUS.TXT in de map MENUS, naast de map DATA. Dit bestand "
+           "staat in de map \"DATA\"; zet het in de map MENUS.\n",
+       }) {
+    EXPECT_NE(zelf.uit.find(s), std::string::npos) << s << "\n" << zelf.uit;
+  }
+}
 
 TEST_F(QuizCheckTest, MissingFilesAndFoldersAreErrorsAndTheOtherFilesAreStillChecked) {
   Schrijf("goed.txt", Vragen(10));
@@ -423,6 +516,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Regel 2 van fietsen"}},
         MenuGeval{"one_file_for_two_subjects_is_no_repeat", Kop + "Borden;verkeer\r\nOok borden;verkeer\r\n",
                   {{"verkeer.txt", Vragen(10)}}, 0, {"in orde."}, {"staat ook"}},
+        MenuGeval{"a_comma_for_the_semicolon", Kop + "Borden,verkeer\r\n", {{"verkeer.txt", Vragen(10)}}, 1,
+                  {"  Categorie \"Borden,verkeer\" (regel 2): geen onderwerpen; staat in de menubalk als los "
+                   "menu-item\n    Fout: Hier staat een komma waar een ; hoort: zo wordt \"Borden,verkeer\" een "
+                   "categorie zonder onderwerpen, een menu-item in de menubalk dat niets doet, in plaats van het "
+                   "onderwerp \"Borden\". Schrijf Borden;verkeer.\n"},
+                  {}},
         MenuGeval{"a_byte_order_mark_is_no_text", "\xEF\xBB\xBF" + Kop + "Borden;verkeer\r\n",
                   {{"verkeer.txt", "\xEF\xBB\xBF" + Vragen(10)}}, 0,
                   {"  Categorie \"Verkeer\" (regel 1)\n", "in orde."}, {}}),
@@ -504,6 +603,23 @@ TEST_F(QuizCheckTest, JsonOfAQuestionFileIsDecodedAndEscaped) {
             R"({"ernst":"fout","tekst":"Te weinig vragen: er zijn er minstens 5 nodig om te kunnen spelen.",)"
             R"("code":"te-weinig-vragen"}]}])"
             "\n");
+}
+
+// Lines passed over for a spreadsheet's or a paste's reasons are listed as
+// passed over, each with its code; the warnings on entries are findings.
+TEST_F(QuizCheckTest, JsonListsTheLinesPassedOverWithTheirCodes) {
+  Schrijf("v.txt", "Parijs\tRome\tBerlijn\tHoofdstad?\r\n;;;\r\nja;nee;soms;Wat is de hoofdstad\r\nvan Frankrijk?\r\n" +
+                       Vragen(10));
+  const Uitkomst u = Draai({"--json", "v.txt"});
+  EXPECT_EQ(u.status, 1);
+  for (const std::string s : {
+           R"("overgeslagen":[{"regel":1,)", R"("code":"tabs"},{"regel":2,)", R"("code":"lege-rij"},{"regel":4,)",
+           R"("code":"regel-afgebroken"}],"meldingen":[{"ernst":"waarschuwing","tekst":"De vraag gaat verder op )"
+           R"(regel 4; de leerling ziet alleen \"Wat is de hoofdstad\". Zet de twee regels op één regel.",)"
+           R"("code":"regel-afgebroken","regel":3}])",
+       }) {
+    EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+  }
 }
 
 TEST_F(QuizCheckTest, JsonOfAMenuAndOfAFileThatCannotBeRead) {

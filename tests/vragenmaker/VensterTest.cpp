@@ -528,6 +528,28 @@ class VensterTest : public QObject {
     QVERIFY(v->index(1, 0).data(Qt::ToolTipRole).isNull());
   }
 
+  // The live check says what quiz-check says of the same files: a subject
+  // whose file is missing stays "not found" once chosen (it then opens as a
+  // new, empty file), and a file saved as UTF-16 is named.
+  void FindingsAgreeWithQuizCheck() {
+    Inhoud(std::string("\xFF\xFE" "1\0" "2\0;\0", 8));
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", "Rekenen\r\nOptellen;optellen\r\nSommen;sommen\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    MenuModel* m = venster.Menu();
+    const QModelIndex rekenen = m->index(0, 0);
+    const QModelIndex sommen = m->index(1, 0, rekenen);
+    venster.Boom()->setCurrentIndex(sommen);
+    QVERIFY(venster.Vragen()->HuidigBestand()->nieuw);
+    venster.Controleer();
+    const QString melding = sommen.data(Qt::ToolTipRole).toString();
+    QVERIFY2(melding.contains(QStringLiteral("staat niet in de map DATA")), qPrintable(melding));
+    venster.Boom()->setCurrentIndex(m->index(0, 0, rekenen));
+    venster.Controleer();
+    QCOMPARE(venster.Bevindingen()->findItems(QStringLiteral("(UTF-16)"), Qt::MatchContains).size(), 1);
+  }
+
   // Undo and redo name the step they would take, and only their own word
   // when there is none.
   void UndoAndRedoNameTheirStep() {
