@@ -211,7 +211,9 @@ void VergelijkBevindingen(const std::vector<Bevinding>& gevonden, const KindGeva
     EXPECT_EQ(relevant[i]->regel, g.verwacht[i].regel) << lijst;
     EXPECT_EQ(relevant[i]->ernst, g.verwacht[i].ernst) << lijst;
   }
-  if (!g.stuk.empty()) EXPECT_NE(relevant.at(0)->tekst.find(g.stuk), std::string::npos) << lijst;
+  if (!g.stuk.empty()) {
+    EXPECT_NE(relevant.at(0)->tekst.find(g.stuk), std::string::npos) << lijst;
+  }
 }
 
 // Ten questions without a fault, after the line or lines a row is about.
