@@ -172,6 +172,12 @@ class CelDelegate : public QStyledItemDelegate {
           !Bewaar(editor)) {
         return true;
       }
+      // Enter closes the editor at once (Qt's own delegate does it later,
+      // after keys already typed may have started another command).
+      if (editor && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        emit closeEditor(editor, SubmitModelCache);
+        return true;
+      }
     }
     return QStyledItemDelegate::eventFilter(object, e);
   }
