@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -287,7 +289,17 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   rl->setContentsMargins(0, 0, 0, 0);
   bestandLabel_ = new QLabel(tr("Kies links een onderwerp, of maak een nieuw onderwerp."));
   bestandLabel_->setObjectName(QStringLiteral("BestandLabel"));
-  rl->addWidget(bestandLabel_);
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(bestandLabel_, 1);
+  spellen_ = new QCheckBox(tr("Antwoorden spellen bij voorlezen"));
+  spellen_->setObjectName(QStringLiteral("SpellenVakje"));
+  spellen_->setToolTip(tr("Leest de quiz dit onderwerp voor, dan spelt hij de antwoorden letter voor letter. "
+                          "Handig voor woorden die hetzelfde klinken, zoals bij spelling."));
+  connect(spellen_, &QCheckBox::clicked, this, [this](bool aan) {
+    if (!RondCelAf() || !vragenModel_->ZetSpellen(aan)) WerkSpellenBij();
+  });
+  kop->addWidget(spellen_);
+  rl->addLayout(kop);
   tabel_ = new QTableView;
   tabel_->setObjectName(QStringLiteral("VragenTabel"));
   tabel_->setModel(vragenModel_);
@@ -419,6 +431,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   connect(menuModel_, &QAbstractItemModel::modelReset, this, [this] { boom_->expandAll(); });
   connect(tabel_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ToonVoorbeeld(); });
   connect(vragenModel_, &VragenModel::gewijzigd, this, [this] {
+    WerkSpellenBij();
     PlanControle();
     ToonVoorbeeld();
   });
@@ -432,6 +445,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   connect(stapel_, &QUndoStack::indexChanged, this, [this] { WerkTitelBij(); });
   connect(vragenModel_, &QAbstractItemModel::dataChanged, this, [this] { ToonVoorbeeld(); });
   WerkTitelBij();
+  WerkSpellenBij();
   ToonVoorbeeld();
 }
 
@@ -557,6 +571,12 @@ bool VragenmakerVenster::Open(const QString& wat) {
 
 std::string VragenmakerVenster::PadVanOnderwerp(const std::string& bestand) const {
   return VindBestand(dataMap_, bestand + ".txt");
+}
+
+void VragenmakerVenster::WerkSpellenBij() {
+  const QSignalBlocker stil(spellen_);
+  spellen_->setEnabled(vragenModel_->HuidigBestand() != nullptr);
+  spellen_->setChecked(vragenModel_->Spellen());
 }
 
 bool VragenmakerVenster::RondCelAf() {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QTableView;
@@ -115,6 +116,7 @@ class VragenmakerVenster : public QMainWindow {
   bool SlaBestandOp(Bestand& b);
   void PlanControle();
   void VerwijderVragen();
+  void WerkSpellenBij();
   void VerplaatsVraag(int richting);
   std::string PadVanOnderwerp(const std::string& bestand) const;
 
@@ -127,6 +129,7 @@ class VragenmakerVenster : public QMainWindow {
   QTreeView* boom_;
   QTableView* tabel_;
   QLabel* bestandLabel_;
+  QCheckBox* spellen_;
   QLabel* telling_;
   QListWidget* bevindingen_;
   QLabel* voorbeeld_;

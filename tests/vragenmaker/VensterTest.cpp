@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -293,6 +294,37 @@ class VensterTest : public QObject {
     stapel.push(new QUndoCommand);  // another step between: no folding
     QVERIFY(model.setData(model.index(0, kolom), QString()));
     QCOMPARE(b.doc.Bytes(), bestand);
+  }
+
+  // The tick box for spelled answers writes or removes one comment line,
+  // which the quiz's readers pass over; undo puts it back.
+  void SpellingTickBoxWritesTheCommentLine() {
+    const std::string metRegel = "*  voorlezen: SPELLEN \r\n" + Vier;
+    Inhoud(metRegel);
+    Script script;
+    VragenmakerVenster venster(&script);
+    auto* vakje = venster.findChild<QCheckBox*>(QStringLiteral("SpellenVakje"));
+    QVERIFY(vakje);
+    QVERIFY(!vakje->isEnabled());
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(vakje->isEnabled());
+    QVERIFY(vakje->isChecked());
+    vakje->click();
+    QCOMPARE(venster.Vragen()->HuidigBestand()->doc.Bytes(), Vier);
+    vakje->click();
+    QVERIFY(vakje->isChecked());
+    QVERIFY(venster.SlaOp());
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), "* Voorlezen: spellen\r\n" + Vier);
+    VraagVoorraad voorraad;
+    LeesVragenBestand((map_ / "DATA" / "optellen.txt").string(), voorraad);
+    QCOMPARE(voorraad.Aantal(), 1u);
+    QCOMPARE(voorraad.GoedAntwoord(0), std::string_view("12"));
+    QCOMPARE(venster.Vragen()->rowCount(), 1);
+    venster.Stapel()->undo();
+    QVERIFY(!vakje->isChecked());
+    venster.Stapel()->undo();
+    QVERIFY(vakje->isChecked());
+    QCOMPARE(venster.Vragen()->HuidigBestand()->doc.Bytes(), metRegel);
   }
 
   // Any sequence of edits through the table, undone, gives back the file's
