@@ -17,6 +17,8 @@ pakketten=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-espeak-ng
   python3-pyatspi at-spi2-core dbus
+  # Qt's own dialogs (file dialogs, OK/Cancel) in Dutch.
+  qt6-translations-l10n
 )
 
 ontbrekend=()

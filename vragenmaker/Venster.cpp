@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -190,6 +193,17 @@ class CelDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QTranslator* LaadQtNederlands() {
+  auto* vertaling = new QTranslator(QCoreApplication::instance());
+  if (vertaling->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(vertaling)) {
+    return vertaling;
+  }
+  delete vertaling;
+  return nullptr;
+}
 
 // ------------------------------------------------------------ Dialogen
 

@@ -18,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QTableView;
+class QTranslator;
 class QTreeView;
 class QUndoStack;
 
@@ -56,6 +57,11 @@ struct Rechten {
   // it failed, nothing when it worked.
   std::function<std::optional<QString>(const QString& doel, const QByteArray& inhoud)> viaBeheerder;
 };
+
+// Qt's own texts (file dialogs, OK and Cancel, input dialogs) in Dutch, from
+// Qt's translations as the system has them. Returns the installed
+// translator (a child of the application), or null when none was found.
+QTranslator* LaadQtNederlands();
 
 class VragenmakerVenster : public QMainWindow {
   Q_OBJECT

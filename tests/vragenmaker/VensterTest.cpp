@@ -14,6 +14,9 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -325,6 +328,17 @@ class VensterTest : public QObject {
     venster.Stapel()->undo();
     QVERIFY(vakje->isChecked());
     QCOMPARE(venster.Vragen()->HuidigBestand()->doc.Bytes(), metRegel);
+  }
+
+  // Qt's own buttons and dialogs speak Dutch once Qt's translation is loaded.
+  void QtsOwnTextsInDutch() {
+    QTranslator* vertaling = LaadQtNederlands();
+    QVERIFY(vertaling);
+    QDialogButtonBox knoppen(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    const QString annuleren = knoppen.button(QDialogButtonBox::Cancel)->text();
+    QCoreApplication::removeTranslator(vertaling);
+    delete vertaling;
+    QCOMPARE(annuleren, QStringLiteral("Annuleren"));
   }
 
   // Any sequence of edits through the table, undone, gives back the file's
