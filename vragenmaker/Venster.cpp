@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -253,7 +256,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   if (!rechten_.magSchrijven) rechten_.magSchrijven = MagSchrijven;
   if (!rechten_.viaBeheerder) rechten_.viaBeheerder = ViaBeheerder;
   setObjectName(QStringLiteral("VragenmakerVenster"));
-  resize(1100, 720);
+  resize(GewensteBreedte, GewensteHoogte);
 
   stapel_ = new QUndoStack(this);
   menuModel_ = new MenuModel(stapel_, this);
@@ -303,6 +306,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   rl->setContentsMargins(0, 0, 0, 0);
   bestandLabel_ = new QLabel(tr("Kies links een onderwerp, of maak een nieuw onderwerp."));
   bestandLabel_->setObjectName(QStringLiteral("BestandLabel"));
+  bestandLabel_->setWordWrap(true);
   auto* kop = new QHBoxLayout;
   kop->addWidget(bestandLabel_, 1);
   spellen_ = new QCheckBox(tr("Antwoorden spellen bij voorlezen"));
@@ -338,11 +342,15 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   knop(rijknoppen, tr("Vraag verwijderen"), [this] { VerwijderVragen(); });
   knop(rijknoppen, tr("Omhoog"), [this] { VerplaatsVraag(-1); });
   knop(rijknoppen, tr("Omlaag"), [this] { VerplaatsVraag(+1); });
-  knop(rijknoppen, tr("Plakken uit spreadsheet"), [this] { Plak(); });
-  knop(rijknoppen, tr("CSV importeren…"), [this] { Importeer(); });
   rijknoppen->addStretch();
+  // A second row, so that the window fits a narrow screen.
+  auto* invoerknoppen = new QHBoxLayout;
+  knop(invoerknoppen, tr("Plakken uit spreadsheet"), [this] { Plak(); });
+  knop(invoerknoppen, tr("CSV importeren…"), [this] { Importeer(); });
+  invoerknoppen->addStretch();
   auto* onderVak = new QVBoxLayout;
   onderVak->addLayout(rijknoppen);
+  onderVak->addLayout(invoerknoppen);
   auto* onder = new QHBoxLayout;
   auto* controle = new QVBoxLayout;
   telling_ = new QLabel;
@@ -357,7 +365,16 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   voorbeeld_ = new QLabel;
   voorbeeld_->setObjectName(QStringLiteral("Voorbeeld"));
   voorbeeld_->setToolTip(tr("Zo ziet een leerling deze vraag in de quiz."));
-  onder->addWidget(voorbeeld_, 0, Qt::AlignTop);
+  // At the quiz's own size; on a small screen it scrolls rather than
+  // pushing the window past the screen's edge.
+  auto* voorbeeldVak = new QScrollArea;
+  voorbeeldVak->setObjectName(QStringLiteral("VoorbeeldVak"));
+  voorbeeldVak->setFrameShape(QFrame::NoFrame);
+  voorbeeldVak->setWidget(voorbeeld_);
+  voorbeeldVak->setWidgetResizable(false);
+  voorbeeldVak->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  voorbeeldVak->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  onder->addWidget(voorbeeldVak, 2);
   auto* onderWidget = new QWidget;
   onderVak->setContentsMargins(0, 0, 0, 0);
   onderVak->addLayout(onder, 1);
@@ -472,6 +489,19 @@ VragenmakerVenster::~VragenmakerVenster() {
   // models let go of them first, which closes every editor unstored.
   vragenModel_->ZetBestand(nullptr);
   menuModel_->ZetBestand(nullptr);
+}
+
+void VragenmakerVenster::Toon() {
+  // Where the work area leaves no room for the usual size with a frame
+  // around it (a laptop of 1024 x 768), the window fills the work area:
+  // the window manager, which alone knows the frame, fits it there.
+  const QRect werk = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  constexpr int Rand = 64;  // room for a frame and a title bar
+  if (werk.width() < GewensteBreedte + Rand || werk.height() < GewensteHoogte + Rand) {
+    showMaximized();
+  } else {
+    show();
+  }
 }
 
 bool VragenmakerVenster::Gewijzigd() const {
@@ -861,6 +891,7 @@ void VragenmakerVenster::ToonVoorbeeld() {
   // The question and the three answers, at the quiz's own size.
   const QRect vak = kwis_->Panelvraag->geometry().united(kwis_->Panellabc->geometry()).adjusted(-8, -8, 8, 8);
   voorbeeld_->setPixmap(kwis_->VraagEnAntwoordPanel->grab(vak));
+  voorbeeld_->adjustSize();
 }
 
 QString VragenmakerVenster::InhoudDoel(const std::string& pad) {

@@ -78,6 +78,9 @@ class VragenmakerVenster : public QMainWindow {
   // The quiz's own content, found as the quiz finds it.
   bool OpenEigenInhoud();
 
+  // Shows the window within the screen's work area.
+  void Toon();
+
   // Saves every changed file; false when one was not saved.
   bool SlaOp();
 
@@ -111,6 +114,7 @@ class VragenmakerVenster : public QMainWindow {
   bool RondCelAf();
 
  protected:
+  static constexpr int GewensteBreedte = 1100, GewensteHoogte = 720;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
   } else {
     venster.OpenEigenInhoud();
   }
-  venster.show();
+  venster.Toon();
   return QApplication::exec();
 }

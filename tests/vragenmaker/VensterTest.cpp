@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
+#include <QScreen>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -339,6 +340,21 @@ class VensterTest : public QObject {
     QCoreApplication::removeTranslator(vertaling);
     delete vertaling;
     QCOMPARE(annuleren, QStringLiteral("Annuleren"));
+  }
+
+  // The window opens within the screen's work area, also on a small school
+  // laptop: nothing it needs is off-screen.
+  void OpensWithinTheWorkArea() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    venster.Toon();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    const QRect werk = venster.screen()->availableGeometry();
+    QVERIFY(werk.contains(venster.frameGeometry()));
+    QVERIFY(venster.minimumSizeHint().width() <= werk.width() && venster.minimumSizeHint().height() <= werk.height());
   }
 
   // Any sequence of edits through the table, undone, gives back the file's
