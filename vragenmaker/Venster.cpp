@@ -466,7 +466,10 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
     PlanControle();
     ToonVoorbeeld();
   });
-  connect(menuModel_, &MenuModel::gewijzigd, this, [this] { PlanControle(); });
+  connect(menuModel_, &MenuModel::gewijzigd, this, [this] {
+    WerkBestandLabelBij();
+    PlanControle();
+  });
   connect(bevindingen_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const QVariant regel = item->data(Qt::UserRole);
     if (!regel.isValid()) return;
@@ -577,6 +580,7 @@ bool VragenmakerVenster::Open(const QString& wat) {
     enkelBestand = pad;
   }
   stapel_->clear();
+  onderwerpId_ = 0;
   bestanden_.clear();
   menu_ = nullptr;
   vragenModel_->ZetBestand(nullptr);
@@ -664,12 +668,22 @@ void VragenmakerVenster::KiesOnderwerp(const QModelIndex& index) {
   }
   Bestand* b = Laad(pad, DocumentSoort::Vragen);
   vragenModel_->ZetBestand(b);
-  if (b) {
-    bestandLabel_->setText(tr("%1 — %2 (%3)%4")
-                               .arg(c.naam, o.naam, Pad(fs::path(pad).filename().string()),
-                                    b->nieuw ? tr(": nieuw bestand, wordt gemaakt bij opslaan") : QString()));
-  }
+  onderwerpId_ = b ? o.id : 0;
+  WerkBestandLabelBij();
   PlanControle();
+}
+
+void VragenmakerVenster::WerkBestandLabelBij() {
+  // The subject's names as the menu has them now, and whether its file is
+  // on disk yet.
+  const QModelIndex i = menuModel_->IndexVan(onderwerpId_);
+  const Bestand* b = vragenModel_->HuidigBestand();
+  if (!onderwerpId_ || !i.isValid() || menuModel_->IsCategorie(i) || !b) return;
+  const auto& c = menuModel_->Categorieen().at(static_cast<std::size_t>(i.parent().row()));
+  const auto& o = c.onderwerpen.at(static_cast<std::size_t>(i.row()));
+  bestandLabel_->setText(tr("%1 — %2 (%3)%4")
+                             .arg(c.naam, o.naam, Pad(fs::path(b->pad).filename().string()),
+                                  b->nieuw ? tr(": nieuw bestand, wordt gemaakt bij opslaan") : QString()));
 }
 
 void VragenmakerVenster::NieuweCategorie() {
@@ -1010,6 +1024,7 @@ bool VragenmakerVenster::SlaOp() {
     statusBar()->showMessage(tr("Opgeslagen."), 5000);
   }
   WerkTitelBij();
+  WerkBestandLabelBij();
   PlanControle();
   return alles;
 }

@@ -127,6 +127,7 @@ class VragenmakerVenster : public QMainWindow {
   void PlanControle();
   void VerwijderVragen();
   void WerkSpellenBij();
+  void WerkBestandLabelBij();
   void VerplaatsVraag(int richting);
   std::string PadVanOnderwerp(const std::string& bestand) const;
 
@@ -148,6 +149,7 @@ class VragenmakerVenster : public QMainWindow {
   Bestand* menu_ = nullptr;
   std::string dataMap_;
   bool controleGepland_ = false;
+  std::uint64_t onderwerpId_ = 0;  // the menu line of the subject shown
   std::unique_ptr<check::TekstMaat> maat_;
   QStringList pastNiet_;
 };

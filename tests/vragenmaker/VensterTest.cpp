@@ -552,9 +552,16 @@ class VensterTest : public QObject {
       QVERIFY(v->setData(v->index(r, KolomFout2), QStringLiteral("Gehucht %1").arg(i)));
     }
     QVERIFY(venster.Gewijzigd());
+    auto* label = venster.findChild<QLabel*>(QStringLiteral("BestandLabel"));
+    QVERIFY(label->text().contains(QStringLiteral("nieuw bestand")));
     QVERIFY(venster.SlaOp());
     QVERIFY(!venster.Gewijzigd());
     QVERIFY(script.gevraagd.isEmpty());
+    // The label above the table follows the save and a rename.
+    QCOMPARE(label->text(), QStringLiteral("Wereld — Landen van Europa (landen-van-europa.txt)"));
+    QVERIFY(venster.Menu()->Hernoem(venster.Boom()->currentIndex(), QStringLiteral("Landen")));
+    QCOMPARE(label->text(), QStringLiteral("Wereld — Landen (landen-van-europa.txt)"));
+    venster.Stapel()->undo();
     QCOMPARE(Lees(map_ / "MENUS" / "MENUS.TXT"),
              std::string("* menu\r\nRekenen\r\nOptellen;optellen\r\n\r\nWereld\r\nLanden van Europa;landen-van-europa\r\n"));
     const Menu menu = LeesMenuBestand((map_ / "MENUS" / "MENUS.TXT").string());
