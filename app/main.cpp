@@ -3,6 +3,9 @@
 #include "ui/Quiz.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
   // The program reads no command line: Qt gets the program's name alone, so
@@ -15,6 +18,12 @@ int main(int argc, char* argv[]) {
   // a logical pixel is a screen pixel. QT_ENABLE_HIGHDPI_SCALING=0 still
   // turns it off.
   QApplication app(aantal, argumenten);
+  // Qt's own texts (the Yes and No of a question) in Dutch.
+  QTranslator qtNederlands;
+  if (qtNederlands.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtNederlands);
+  }
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("nl.zivanto.quiz"));
   quiz::TMainForm MainForm(quiz::BepaalExeNaam());

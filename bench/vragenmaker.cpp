@@ -1,13 +1,17 @@
 // Speed of the Vragenmaker, offscreen (bench/vragenmaker.sh runs it):
 //  - open, check and show a question file of 100,000 lines, against the time
 //    quiz-check takes to judge the same file (its process, start to end);
-//  - after one edit, checking a file of 1,000 questions again.
+//  - one cell edit in a file of 2,000 questions, with the check after it
+//    (goal: under 16 ms);
+//  - the memory that 20 mixed edits add on a file of 100,000 lines, and the
+//    part of it the undo stack holds (goal: less than the file's size).
 // Prints medians of several runs. Usage: vragenmaker QUIZ-CHECK [RUNS].
 #include "vragenmaker/Venster.h"
 
 #include "GrootBestand.h"
 
 #include <QApplication>
+#include <QUndoStack>
 #include <QTableView>
 
 #include <algorithm>
@@ -18,11 +22,16 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+
 namespace {
 
 using Klok = std::chrono::steady_clock;
 
 double Ms(Klok::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Bytes the heap holds in use now.
+double InGebruik() { return static_cast<double>(mallinfo2().uordblks); }
 
 double Mediaan(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -46,7 +55,7 @@ int main(int argc, char** argv) {
   const std::string groot = (map / "groot.txt").string();
   const std::string klein = (map / "klein.txt").string();
   quiz::bench::MaakGrootBestand(groot, 100000);
-  quiz::bench::MaakGrootBestand(klein, 1000);
+  quiz::bench::MaakGrootBestand(klein, 2000);
 
   std::vector<double> check, open;
   for (int i = 0; i < keer; ++i) {
@@ -83,8 +92,42 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     opnieuw.push_back(Ms(Klok::now() - t0));
   }
-  std::printf("1,000 questions: one edit and the check again: median %.2f ms, slowest %.2f ms\n", Mediaan(opnieuw),
-              *std::max_element(opnieuw.begin(), opnieuw.end()));
+  std::printf("2,000 questions: one cell edit and the check again: median %.2f ms, slowest %.2f ms (goal: under 16 ms)\n",
+              Mediaan(opnieuw), *std::max_element(opnieuw.begin(), opnieuw.end()));
+
+  {
+    // 20 mixed steps on the large file: typing in cells, rows added, pasted,
+    // moved and removed.
+    quiz::vm::VragenmakerVenster groot20;
+    groot20.show();
+    groot20.Open(QString::fromStdString(groot));
+    groot20.Controleer();
+    QApplication::processEvents();
+    malloc_trim(0);
+    const double voor = InGebruik();
+    auto* v = groot20.Vragen();
+    for (int i = 0; i < 20; ++i) {
+      const int rij = 1000 * i;
+      switch (i % 5) {
+        case 0: v->setData(v->index(rij, quiz::vm::KolomVraag), QStringLiteral("Stap %1?").arg(i)); break;
+        case 1: v->VoegRijenIn(rij, {{"Nieuw?", "a", "b", "c"}}); break;
+        case 2: v->VoegRijenIn(rij, {{"x?", "a", "b", "c"}, {"y?", "d", "e", "f"}}); break;
+        case 3: v->VerplaatsRij(rij, rij + 500); break;
+        case 4: v->VerwijderRijen({rij, rij + 1}); break;
+      }
+      groot20.Controleer();
+      QApplication::processEvents();
+    }
+    malloc_trim(0);
+    const double na = InGebruik();
+    groot20.Stapel()->clear();
+    malloc_trim(0);
+    const double zonderStappen = InGebruik();
+    const double grootte = static_cast<double>(fs::file_size(groot));
+    std::printf("100,000 lines (%.1f MB): 20 mixed steps add %.2f MB, of which the undo stack holds %.3f MB "
+                "(goal: less than the file's size)\n",
+                grootte / 1e6, (na - voor) / 1e6, (na - zonderStappen) / 1e6);
+  }
   fs::remove_all(map);
   return 0;
 }

@@ -20,6 +20,8 @@ pakketten=(
   # core built for Windows and its tests run under wine (scripts/test-windows.sh)
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   acl  # setfacl, for the guide's shared-folder recipe and its test
+  # Qt's own dialogs (file dialogs, OK/Cancel) in Dutch.
+  qt6-translations-l10n
 )
 # The web page: emscripten, fontTools for its font subset, chromium for its
 # tests; Debian's npm unless the installed Node brings its own.

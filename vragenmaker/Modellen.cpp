@@ -2,6 +2,7 @@
 
 #include "core/Bestanden.h"
 #include "core/Tekst.h"
+#include "core/Uitspraak.h"
 
 #include <QBrush>
 #include <QColor>
@@ -389,6 +390,28 @@ bool VragenModel::VerplaatsRij(int rij, int naar) {
   stapel_->push(new VerplaatsCommando(StapNaam(tr("Vraag verplaatsen"), bestand_), bestand_,
                                       bestand_->doc.Regel(van).Id, van, RegelVanRij(naar),
                                       [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
+  return true;
+}
+
+bool VragenModel::Spellen() const {
+  if (!bestand_) return false;
+  const auto& regels = bestand_->doc.Regels();
+  return std::any_of(regels.begin(), regels.end(), [](const DocRegel& r) { return IsSpelRegel(r.Bytes); });
+}
+
+bool VragenModel::ZetSpellen(bool aan) {
+  if (!bestand_ || aan == Spellen()) return false;
+  std::vector<std::pair<std::size_t, DocRegel>> regels;
+  if (aan) {
+    regels.emplace_back(0, bestand_->doc.NieuweRegel(std::string(SpelRegel)));
+  } else {
+    for (std::size_t i = 0; i < bestand_->doc.Aantal(); ++i) {
+      if (IsSpelRegel(bestand_->doc.Regel(i).Bytes)) regels.emplace_back(i, bestand_->doc.Regel(i));
+    }
+  }
+  stapel_->push(new RegelsCommando(
+      StapNaam(aan ? tr("Antwoorden spellen") : tr("Antwoorden niet spellen"), bestand_), bestand_,
+      std::move(regels), aan, [this](Bestand* b) { if (b == bestand_) Vernieuw(); }));
   return true;
 }
 

@@ -73,6 +73,12 @@ class VragenModel : public QAbstractTableModel {
   // drag and drop alike).
   bool VerplaatsRij(int rij, int naar);
 
+  // Whether the file asks the quiz to spell its answers when it reads them
+  // aloud: a comment line that every other reader passes over.
+  bool Spellen() const;
+  // Adds that line (at the top) or removes it, as one undo step.
+  bool ZetSpellen(bool aan);
+
   // Drag and drop of a row within the table: one move, one undo step.
   Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
   QStringList mimeTypes() const override;

@@ -13,7 +13,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -145,6 +153,12 @@ class CelDelegate : public QStyledItemDelegate {
           !Bewaar(editor)) {
         return true;
       }
+      // Enter closes the editor at once (Qt's own delegate does it later,
+      // after keys already typed may have started another command).
+      if (editor && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        emit closeEditor(editor, SubmitModelCache);
+        return true;
+      }
     }
     return QStyledItemDelegate::eventFilter(object, e);
   }
@@ -155,6 +169,17 @@ class CelDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QTranslator* LaadQtNederlands() {
+  auto* vertaling = new QTranslator(QCoreApplication::instance());
+  if (vertaling->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(vertaling)) {
+    return vertaling;
+  }
+  delete vertaling;
+  return nullptr;
+}
 
 // ------------------------------------------------------------ Dialogen
 
@@ -206,7 +231,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
     rechten_.viaBeheerder = [this](const std::vector<TeBewaren>& b) { return SlaOpAlsBeheerder(this, b); };
   }
   setObjectName(QStringLiteral("VragenmakerVenster"));
-  resize(1100, 720);
+  resize(GewensteBreedte, GewensteHoogte);
 
   stapel_ = new QUndoStack(this);
   menuModel_ = new MenuModel(stapel_, this);
@@ -256,7 +281,18 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   rl->setContentsMargins(0, 0, 0, 0);
   bestandLabel_ = new QLabel(tr("Kies links een onderwerp, of maak een nieuw onderwerp."));
   bestandLabel_->setObjectName(QStringLiteral("BestandLabel"));
-  rl->addWidget(bestandLabel_);
+  bestandLabel_->setWordWrap(true);
+  auto* kop = new QHBoxLayout;
+  kop->addWidget(bestandLabel_, 1);
+  spellen_ = new QCheckBox(tr("Antwoorden spellen bij voorlezen"));
+  spellen_->setObjectName(QStringLiteral("SpellenVakje"));
+  spellen_->setToolTip(tr("Leest de quiz dit onderwerp voor, dan spelt hij de antwoorden letter voor letter. "
+                          "Handig voor woorden die hetzelfde klinken, zoals bij spelling."));
+  connect(spellen_, &QCheckBox::clicked, this, [this](bool aan) {
+    if (!RondCelAf() || !vragenModel_->ZetSpellen(aan)) WerkSpellenBij();
+  });
+  kop->addWidget(spellen_);
+  rl->addLayout(kop);
   tabel_ = new QTableView;
   tabel_->setObjectName(QStringLiteral("VragenTabel"));
   tabel_->setModel(vragenModel_);
@@ -281,11 +317,15 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   knop(rijknoppen, tr("Vraag verwijderen"), [this] { VerwijderVragen(); });
   knop(rijknoppen, tr("Omhoog"), [this] { VerplaatsVraag(-1); });
   knop(rijknoppen, tr("Omlaag"), [this] { VerplaatsVraag(+1); });
-  knop(rijknoppen, tr("Plakken uit spreadsheet"), [this] { Plak(); });
-  knop(rijknoppen, tr("CSV importeren…"), [this] { Importeer(); });
   rijknoppen->addStretch();
+  // A second row, so that the window fits a narrow screen.
+  auto* invoerknoppen = new QHBoxLayout;
+  knop(invoerknoppen, tr("Plakken uit spreadsheet"), [this] { Plak(); });
+  knop(invoerknoppen, tr("CSV importeren…"), [this] { Importeer(); });
+  invoerknoppen->addStretch();
   auto* onderVak = new QVBoxLayout;
   onderVak->addLayout(rijknoppen);
+  onderVak->addLayout(invoerknoppen);
   auto* onder = new QHBoxLayout;
   auto* controle = new QVBoxLayout;
   telling_ = new QLabel;
@@ -300,7 +340,16 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   voorbeeld_ = new QLabel;
   voorbeeld_->setObjectName(QStringLiteral("Voorbeeld"));
   voorbeeld_->setToolTip(tr("Zo ziet een leerling deze vraag in de quiz."));
-  onder->addWidget(voorbeeld_, 0, Qt::AlignTop);
+  // At the quiz's own size; on a small screen it scrolls rather than
+  // pushing the window past the screen's edge.
+  auto* voorbeeldVak = new QScrollArea;
+  voorbeeldVak->setObjectName(QStringLiteral("VoorbeeldVak"));
+  voorbeeldVak->setFrameShape(QFrame::NoFrame);
+  voorbeeldVak->setWidget(voorbeeld_);
+  voorbeeldVak->setWidgetResizable(false);
+  voorbeeldVak->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  voorbeeldVak->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  onder->addWidget(voorbeeldVak, 2);
   auto* onderWidget = new QWidget;
   onderVak->setContentsMargins(0, 0, 0, 0);
   onderVak->addLayout(onder, 1);
@@ -388,10 +437,14 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   connect(menuModel_, &QAbstractItemModel::modelReset, this, [this] { boom_->expandAll(); });
   connect(tabel_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ToonVoorbeeld(); });
   connect(vragenModel_, &VragenModel::gewijzigd, this, [this] {
+    WerkSpellenBij();
     PlanControle();
     ToonVoorbeeld();
   });
-  connect(menuModel_, &MenuModel::gewijzigd, this, [this] { PlanControle(); });
+  connect(menuModel_, &MenuModel::gewijzigd, this, [this] {
+    WerkBestandLabelBij();
+    PlanControle();
+  });
   connect(bevindingen_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const QVariant regel = item->data(Qt::UserRole);
     if (!regel.isValid()) return;
@@ -401,6 +454,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   connect(stapel_, &QUndoStack::indexChanged, this, [this] { WerkTitelBij(); });
   connect(vragenModel_, &QAbstractItemModel::dataChanged, this, [this] { ToonVoorbeeld(); });
   WerkTitelBij();
+  WerkSpellenBij();
   ToonVoorbeeld();
 }
 
@@ -413,6 +467,19 @@ VragenmakerVenster::~VragenmakerVenster() {
   // models let go of them first, which closes every editor unstored.
   vragenModel_->ZetBestand(nullptr);
   menuModel_->ZetBestand(nullptr);
+}
+
+void VragenmakerVenster::Toon() {
+  // Where the work area leaves no room for the usual size with a frame
+  // around it (a laptop of 1024 x 768), the window fills the work area:
+  // the window manager, which alone knows the frame, fits it there.
+  const QRect werk = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  constexpr int Rand = 64;  // room for a frame and a title bar
+  if (werk.width() < GewensteBreedte + Rand || werk.height() < GewensteHoogte + Rand) {
+    showMaximized();
+  } else {
+    show();
+  }
 }
 
 bool VragenmakerVenster::Gewijzigd() const {
@@ -488,6 +555,7 @@ bool VragenmakerVenster::Open(const QString& wat) {
     enkelBestand = pad;
   }
   stapel_->clear();
+  onderwerpId_ = 0;
   bestanden_.clear();
   menu_ = nullptr;
   vragenModel_->ZetBestand(nullptr);
@@ -526,6 +594,12 @@ bool VragenmakerVenster::Open(const QString& wat) {
 
 std::string VragenmakerVenster::PadVanOnderwerp(const std::string& bestand) const {
   return VindBestand(dataMap_, bestand + ".txt");
+}
+
+void VragenmakerVenster::WerkSpellenBij() {
+  const QSignalBlocker stil(spellen_);
+  spellen_->setEnabled(vragenModel_->HuidigBestand() != nullptr);
+  spellen_->setChecked(vragenModel_->Spellen());
 }
 
 bool VragenmakerVenster::RondCelAf() {
@@ -569,12 +643,22 @@ void VragenmakerVenster::KiesOnderwerp(const QModelIndex& index) {
   }
   Bestand* b = Laad(pad, DocumentSoort::Vragen);
   vragenModel_->ZetBestand(b);
-  if (b) {
-    bestandLabel_->setText(tr("%1 — %2 (%3)%4")
-                               .arg(c.naam, o.naam, Pad(fs::path(pad).filename().string()),
-                                    b->nieuw ? tr(": nieuw bestand, wordt gemaakt bij opslaan") : QString()));
-  }
+  onderwerpId_ = b ? o.id : 0;
+  WerkBestandLabelBij();
   PlanControle();
+}
+
+void VragenmakerVenster::WerkBestandLabelBij() {
+  // The subject's names as the menu has them now, and whether its file is
+  // on disk yet.
+  const QModelIndex i = menuModel_->IndexVan(onderwerpId_);
+  const Bestand* b = vragenModel_->HuidigBestand();
+  if (!onderwerpId_ || !i.isValid() || menuModel_->IsCategorie(i) || !b) return;
+  const auto& c = menuModel_->Categorieen().at(static_cast<std::size_t>(i.parent().row()));
+  const auto& o = c.onderwerpen.at(static_cast<std::size_t>(i.row()));
+  bestandLabel_->setText(tr("%1 — %2 (%3)%4")
+                             .arg(c.naam, o.naam, Pad(fs::path(b->pad).filename().string()),
+                                  b->nieuw ? tr(": nieuw bestand, wordt gemaakt bij opslaan") : QString()));
 }
 
 void VragenmakerVenster::NieuweCategorie() {
@@ -798,6 +882,7 @@ void VragenmakerVenster::ToonVoorbeeld() {
   // The question and the three answers, at the quiz's own size.
   const QRect vak = kwis_->Panelvraag->geometry().united(kwis_->Panellabc->geometry()).adjusted(-8, -8, 8, 8);
   voorbeeld_->setPixmap(kwis_->VraagEnAntwoordPanel->grab(vak));
+  voorbeeld_->adjustSize();
 }
 
 QString VragenmakerVenster::InhoudDoel(const std::string& pad) {
@@ -941,6 +1026,7 @@ bool VragenmakerVenster::SlaOp() {
     statusBar()->showMessage(tr("Opgeslagen."), 5000);
   }
   WerkTitelBij();
+  WerkBestandLabelBij();
   PlanControle();
   return alles;
 }

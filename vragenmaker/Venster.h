@@ -15,9 +15,11 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QTableView;
+class QTranslator;
 class QTreeView;
 class QUndoStack;
 
@@ -56,6 +58,11 @@ struct Rechten {
   std::function<BeheerderUitslag(const std::vector<TeBewaren>& bestanden)> viaBeheerder;
 };
 
+// Qt's own texts (file dialogs, OK and Cancel, input dialogs) in Dutch, from
+// Qt's translations as the system has them. Returns the installed
+// translator (a child of the application), or null when none was found.
+QTranslator* LaadQtNederlands();
+
 class VragenmakerVenster : public QMainWindow {
   Q_OBJECT
 
@@ -70,6 +77,9 @@ class VragenmakerVenster : public QMainWindow {
   bool Open(const QString& pad);
   // The quiz's own content, found as the quiz finds it.
   bool OpenEigenInhoud();
+
+  // Shows the window within the screen's work area.
+  void Toon();
 
   // Saves every changed file; false when one was not saved.
   bool SlaOp();
@@ -104,6 +114,7 @@ class VragenmakerVenster : public QMainWindow {
   bool RondCelAf();
 
  protected:
+  static constexpr int GewensteBreedte = 1100, GewensteHoogte = 720;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -116,6 +127,8 @@ class VragenmakerVenster : public QMainWindow {
   bool SlaOpViaBeheerder();
   void PlanControle();
   void VerwijderVragen();
+  void WerkSpellenBij();
+  void WerkBestandLabelBij();
   void VerplaatsVraag(int richting);
   std::string PadVanOnderwerp(const std::string& bestand) const;
 
@@ -130,6 +143,7 @@ class VragenmakerVenster : public QMainWindow {
   QTreeView* boom_;
   QTableView* tabel_;
   QLabel* bestandLabel_;
+  QCheckBox* spellen_;
   QLabel* telling_;
   QListWidget* bevindingen_;
   QLabel* voorbeeld_;
@@ -138,6 +152,7 @@ class VragenmakerVenster : public QMainWindow {
   Bestand* menu_ = nullptr;
   std::string dataMap_;
   bool controleGepland_ = false;
+  std::uint64_t onderwerpId_ = 0;  // the menu line of the subject shown
   std::unique_ptr<check::TekstMaat> maat_;
   QStringList pastNiet_;
 };

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Quiz: vragen maken"));
   QApplication::setDesktopFileName(QStringLiteral("nl.zivanto.quiz.vragenmaker"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icoon.xpm")));
+  quiz::vm::LaadQtNederlands();
   quiz::vm::VragenmakerVenster venster;
   const QStringList args = QApplication::arguments();
   if (args.size() > 1) {
@@ -20,6 +21,6 @@ int main(int argc, char** argv) {
   } else {
     venster.OpenEigenInhoud();
   }
-  venster.show();
+  venster.Toon();
   return QApplication::exec();
 }

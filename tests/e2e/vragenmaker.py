@@ -29,6 +29,21 @@ import speel as speel_py  # noqa: E402  (the quiz's own end-to-end run: its scre
 # the sanitizer build.
 WACHTTIJD = 120
 speel_py.WACHTTIJD = WACHTTIJD
+_schermafdruk = speel_py.schermafdruk
+
+
+def _heel_schermafdruk():
+    """xwd walks the window tree and fails when a window (a menu closing, a
+    tooltip) goes while it does; the next try sees the tree as it is then."""
+    for _ in range(20):
+        try:
+            return _schermafdruk()
+        except subprocess.CalledProcessError:
+            pass
+    return _schermafdruk()
+
+
+speel_py.schermafdruk = _heel_schermafdruk
 BREEDTE, HOOGTE = 1280, 800
 
 
@@ -59,15 +74,21 @@ def venster(naam):
 
 
 def toets(*toetsen):
-    voer_uit("xdotool", "key", "--delay", "60", *toetsen)
+    voer_uit("xdotool", "key", "--delay", "0", *toetsen)
 
 
 def typ(tekst):
-    voer_uit("xdotool", "type", "--delay", "30", tekst)
+    """Types at full speed, as a fast typist on a slow computer: the keys
+    queue up while the program is busy, and none may be lost."""
+    voer_uit("xdotool", "type", "--delay", "0", tekst)
 
 
 def schermafdruk(pad):
-    voer_uit("convert", "xwd:-", pad, invoer=voer_uit("xwd", "-root", "-silent"))
+    for _ in range(20):
+        xwd = subprocess.run(["xwd", "-root", "-silent"], stdout=subprocess.PIPE, timeout=WACHTTIJD)
+        if xwd.returncode == 0:
+            break
+    voer_uit("convert", "xwd:-", pad, invoer=xwd.stdout)
 
 
 def dialoog(titel, tekst):
@@ -110,16 +131,12 @@ def maak_onderwerp(vm_programma, prog, schermen):
         toets("alt+m", "Down", "Return")
         dialoog("Nieuw onderwerp", "Landen en steden")
         actief(w)
-        # Short pauses after the new subject and each new row. The run has
-        # passed without them, also in the sanitizer build on a loaded
-        # machine; they stay as a margin, so that the test is about the
-        # saved content rather than about timing.
-        time.sleep(0.5)
+        # No pause anywhere: the keys go out as fast as xdotool sends them,
+        # while the program is still making each new row.
         for i in range(1, 11):
             # Ctrl+Return adds a row and opens its question cell; Tab goes on
             # to the next cell, and typing there starts editing it.
             toets("ctrl+Return")
-            time.sleep(0.2)
             typ("Wat is de hoofdstad van land %d?" % i)
             toets("Tab")
             typ("Stad %d" % i)
@@ -128,12 +145,20 @@ def maak_onderwerp(vm_programma, prog, schermen):
             toets("Tab")
             typ("Gehucht %d" % i)
             toets("Return")
-        time.sleep(0.5)
-        if schermen:
-            schermafdruk(os.path.join(schermen, "vragenmaker.png"))
         toets("ctrl+s")
         menu = os.path.join(prog, "MENUS", "MENUS.TXT")
         wacht(lambda: b"Landen en steden;" in open(menu, "rb").read(), "the saved menu")
+        # Saved, so every key before Ctrl+S has been handled: the window
+        # shows the ten rows (and the title drops its "*" as it repaints).
+        def titel():
+            return voer_uit("xdotool", "getwindowname", w, check=False).decode(errors="replace")
+
+        try:
+            wacht(lambda: titel().startswith(prog), "the title without the unsaved mark")
+        except Fout:
+            raise Fout("the title still marks unsaved work after saving: %r" % titel())
+        if schermen:
+            schermafdruk(os.path.join(schermen, "vragenmaker.png"))
         toets("ctrl+q")
         try:
             code = vm.wait(timeout=WACHTTIJD)

@@ -13,6 +13,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QCheckBox>
+#include <QScreen>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -295,6 +300,63 @@ class VensterTest : public QObject {
     QCOMPARE(b.doc.Bytes(), bestand);
   }
 
+  // The tick box for spelled answers writes or removes one comment line,
+  // which the quiz's readers pass over; undo puts it back.
+  void SpellingTickBoxWritesTheCommentLine() {
+    const std::string metRegel = "*  voorlezen: SPELLEN \r\n" + Vier;
+    Inhoud(metRegel);
+    Script script;
+    VragenmakerVenster venster(&script);
+    auto* vakje = venster.findChild<QCheckBox*>(QStringLiteral("SpellenVakje"));
+    QVERIFY(vakje);
+    QVERIFY(!vakje->isEnabled());
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(vakje->isEnabled());
+    QVERIFY(vakje->isChecked());
+    vakje->click();
+    QCOMPARE(venster.Vragen()->HuidigBestand()->doc.Bytes(), Vier);
+    vakje->click();
+    QVERIFY(vakje->isChecked());
+    QVERIFY(venster.SlaOp());
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), "* Voorlezen: spellen\r\n" + Vier);
+    VraagVoorraad voorraad;
+    LeesVragenBestand((map_ / "DATA" / "optellen.txt").string(), voorraad);
+    QCOMPARE(voorraad.Aantal(), 1u);
+    QCOMPARE(voorraad.GoedAntwoord(0), std::string_view("12"));
+    QCOMPARE(venster.Vragen()->rowCount(), 1);
+    venster.Stapel()->undo();
+    QVERIFY(!vakje->isChecked());
+    venster.Stapel()->undo();
+    QVERIFY(vakje->isChecked());
+    QCOMPARE(venster.Vragen()->HuidigBestand()->doc.Bytes(), metRegel);
+  }
+
+  // Qt's own buttons and dialogs speak Dutch once Qt's translation is loaded.
+  void QtsOwnTextsInDutch() {
+    QTranslator* vertaling = LaadQtNederlands();
+    QVERIFY(vertaling);
+    QDialogButtonBox knoppen(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    const QString annuleren = knoppen.button(QDialogButtonBox::Cancel)->text();
+    QCoreApplication::removeTranslator(vertaling);
+    delete vertaling;
+    QCOMPARE(annuleren, QStringLiteral("Annuleren"));
+  }
+
+  // The window opens within the screen's work area, also on a small school
+  // laptop: nothing it needs is off-screen.
+  void OpensWithinTheWorkArea() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    venster.Toon();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    const QRect werk = venster.screen()->availableGeometry();
+    QVERIFY(werk.contains(venster.frameGeometry()));
+    QVERIFY(venster.minimumSizeHint().width() <= werk.width() && venster.minimumSizeHint().height() <= werk.height());
+  }
+
   // Any sequence of edits through the table, undone, gives back the file's
   // bytes; redone, the same bytes as before the undo.
   void TableEditsUndoToTheSameBytes_data() {
@@ -490,9 +552,16 @@ class VensterTest : public QObject {
       QVERIFY(v->setData(v->index(r, KolomFout2), QStringLiteral("Gehucht %1").arg(i)));
     }
     QVERIFY(venster.Gewijzigd());
+    auto* label = venster.findChild<QLabel*>(QStringLiteral("BestandLabel"));
+    QVERIFY(label->text().contains(QStringLiteral("nieuw bestand")));
     QVERIFY(venster.SlaOp());
     QVERIFY(!venster.Gewijzigd());
     QVERIFY(script.gevraagd.isEmpty());
+    // The label above the table follows the save and a rename.
+    QCOMPARE(label->text(), QStringLiteral("Wereld — Landen van Europa (landen-van-europa.txt)"));
+    QVERIFY(venster.Menu()->Hernoem(venster.Boom()->currentIndex(), QStringLiteral("Landen")));
+    QCOMPARE(label->text(), QStringLiteral("Wereld — Landen (landen-van-europa.txt)"));
+    venster.Stapel()->undo();
     QCOMPARE(Lees(map_ / "MENUS" / "MENUS.TXT"),
              std::string("* menu\r\nRekenen\r\nOptellen;optellen\r\n\r\nWereld\r\nLanden van Europa;landen-van-europa\r\n"));
     const Menu menu = LeesMenuBestand((map_ / "MENUS" / "MENUS.TXT").string());
