@@ -81,6 +81,7 @@ void Kwis::MenuItemClick(const MenuItem& sender) {
   }
   Onderwerp.clear();
   VragenBestand = VindBestand(DataMap, sender.Hint + ".txt");
+  antwoordenSpellen_.reset();
   if (BestandBestaat(VragenBestand)) {
     try {
       LeesVragen();
@@ -99,6 +100,7 @@ void Kwis::MenuItemClick(const MenuItem& sender) {
     Onderwerp = sender.Caption;
     Beeld.GekozenCategorieLabel.Tekst = "Gekozen onderwerp: " + Categorie + " - " + Onderwerp;
     ToonStartKwisKnop();
+    LeesOnderwerpVoor();
   } else {
     platform_.Melding("Geen vragen gevonden",
                       std::string("Dit onderwerp heeft geen vragen") + Cr + "Kies een ander onderwerp.");
@@ -129,6 +131,8 @@ void Kwis::StartRonde() {
   // A caterpillar still crawling from the last answer would otherwise act on
   // the new round: hand the turn to player 2 or release the next question.
   Beeld.RupsTimer = false;
+  VolgendeVraagGevraagd = false;
+  OnderwerpNoemen = true;
 
   Beeld.KwisCategorieLabel.Tekst = Categorie + " - " + Onderwerp;
   WisVraag();
@@ -176,6 +180,7 @@ void Kwis::StopDezeRondeBitBtnClick() {
   // act on the next round's size behind the question below, releasing the
   // next question or passing the turn.
   Beeld.RupsTimer = false;
+  VolgendeVraagGevraagd = false;
   if (VragenTeGaan > 0) {
     ToonStartScherm();
     return;
@@ -185,6 +190,7 @@ void Kwis::StopDezeRondeBitBtnClick() {
     ToonStartScherm();
     return;
   }
+  LeesVerderVraagVoor();
   if (platform_.JaNee("Verder met dit onderwerp?",
                       std::string("Er zijn nog meer vragen over dit onderwerp.") + Cr + "Wil je daar mee verder?")) {
     VerderMetOnderwerp();
@@ -311,7 +317,7 @@ void Kwis::ToonStartScherm() {
   // The start screen ends a running animation, so that no leftover tick
   // passes the turn or releases a question.
   Beeld.RupsTimer = false;
-  StopVoorlezen();
+  VolgendeVraagGevraagd = false;
 
   Beeld.VraagEnAntwoordPanel.Zichtbaar = false;
   Beeld.ScorePanel.Zichtbaar = false;
@@ -324,6 +330,8 @@ void Kwis::ToonStartScherm() {
   Beeld.GekozenCategorieLabel.Tekst.clear();
   VragenTeGaan = 0;
   ZetOnderwerpItems(true);
+  // Reading aloud: what was being read is cut off, the start screen read.
+  LeesStartSchermVoor();
 }
 
 void Kwis::ToonStartKwisKnop() {
@@ -409,6 +417,10 @@ void Kwis::RupsTimerTimer() {
       BeurtSpeler2 = false;
       BeurtSpeler1 = true;
     }
+  }
+  if (VolgendeVraagGevraagd) {
+    VolgendeVraagGevraagd = false;
+    VolgendeVraagBitBtnClick();
   }
 }
 

@@ -529,6 +529,10 @@ void TMainForm::VerbindGebeurtenissen() {
       kwis_->ToonStartKwisKnop();
     });
   });
+  // Enter in a name box moves on, as Tab does.
+  for (QLineEdit* naam : {NaamSpeler1Edit, NaamSpeler2Edit}) {
+    connect(naam, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+  }
   connect(AantalSpelersRadioGroup, &KeuzeGroep::gekozen, this, [this](int index) {
     Voer([&] {
       kwis_->Beeld.AantalSpelersRadioGroup = index;
@@ -570,8 +574,10 @@ void TMainForm::VerbindGebeurtenissen() {
   });
 
   // Keys of the quiz screen; on the start screen they type.
-  new ToetsFilter(this, [this](Toets toets) {
+  new ToetsFilter(this, [this](Toets toets, bool herhaald) {
     if (!kwis_->KwisBezig) return false;
+    // A key held down counts once: its repeats do nothing.
+    if (herhaald) return true;
     bool genomen = false;
     Voer([&] { genomen = kwis_->ToetsIngedrukt(toets); });
     return genomen;
@@ -607,6 +613,8 @@ void TMainForm::MaakOptiesMenu() {
   VragenVoorlezenItem = opties->addAction(QStringLiteral("Vragen voorlezen"));
   VragenVoorlezenItem->setObjectName(QStringLiteral("VragenVoorlezenItem"));
   VragenVoorlezenItem->setCheckable(true);
+  VragenVoorlezenItem->setShortcut(QKeySequence(Qt::Key_F9));
+  VragenVoorlezenItem->setShortcutContext(Qt::WindowShortcut);
   connect(VragenVoorlezenItem, &QAction::toggled, this, &TMainForm::VragenVoorlezenClick);
   GrootSchermItem = opties->addAction(QStringLiteral("Groot scherm"));
   GrootSchermItem->setObjectName(QStringLiteral("GrootSchermItem"));
@@ -682,15 +690,16 @@ void TMainForm::Render() {
 
   ZetTekst(KwisCategorieLabel, b.KwisCategorieLabel);
   ZetTekst(Labelvraag, b.Labelvraag);
-  const std::tuple<Paneel*, Tekstlabel*, const AntwoordPaneel*, const AntwoordLabel*> antwoorden[] = {
-      {Panellaba, Labela, &b.Panellaba, &b.Labela},
-      {Panellabb, Labelb, &b.Panellabb, &b.Labelb},
-      {Panellabc, Labelc, &b.Panellabc, &b.Labelc}};
-  for (const auto& [paneel, label, paneelStaat, labelStaat] : antwoorden) {
+  const std::tuple<Paneel*, Tekstlabel*, const AntwoordPaneel*, const AntwoordLabel*, QString> antwoorden[] = {
+      {Panellaba, Labela, &b.Panellaba, &b.Labela, QStringLiteral("A")},
+      {Panellabb, Labelb, &b.Panellabb, &b.Labelb, QStringLiteral("B")},
+      {Panellabc, Labelc, &b.Panellabc, &b.Labelc, QStringLiteral("C")}};
+  for (const auto& [paneel, label, paneelStaat, labelStaat, letter] : antwoorden) {
     ZetStaat(paneel, *paneelStaat);
     paneel->ZetBinnen(AlsBevel(paneelStaat->Binnen));
     ZetTekst(label, *labelStaat);
     label->ZetKleur(AlsKleur(labelStaat->Achtergrond));
+    label->ZetLetter(b.AntwoordLetters ? letter : QString());
   }
   ZetTekst(KwisInfoLabel, b.KwisInfoLabel);
 
@@ -703,6 +712,7 @@ void TMainForm::Render() {
   ZetTekst(AantalGoedSpeler2Panel, b.AantalGoedSpeler2Panel);
   ZetTekst(AantalFoutSpeler2Panel, b.AantalFoutSpeler2Panel);
   ZetStaat(VolgendeVraagBitBtn, b.VolgendeVraagBitBtn);
+  VolgFocus();
 
   ZetStaat(GrotPanel2, b.GrotPanel2);
   ZetTekst(NaamSpeler1Label, b.NaamSpeler1Label);
@@ -733,6 +743,31 @@ void TMainForm::Render() {
   if (b.Sluiten && !sluitGevraagd_) {
     sluitGevraagd_ = true;
     close();
+  }
+}
+
+void TMainForm::VolgFocus() {
+  const KwisBeeld& b = kwis_->Beeld;
+  // While the start button is disabled, Tab passes it over: the button
+  // after it, which ends the program, is then out of Tab's reach, so that a
+  // child tabbing through the start screen never lands on it by accident.
+  StopProgrammaBitBtn->setFocusPolicy(b.StartKwisButton.Ingeschakeld ? Qt::StrongFocus : Qt::ClickFocus);
+
+  // After an answer the keyboard focus that is on the quiz screen (a stop
+  // button chosen with Tab) goes to the next-question button once it is
+  // back, so that Enter means "next" again. Where no control had the focus,
+  // none gets it: the keys are the quiz's anyway.
+  const bool beantwoord = b.VraagEnAntwoordPanel.Zichtbaar && !b.VraagEnAntwoordPanel.Ingeschakeld;
+  if (beantwoord && !wasBeantwoord_) {
+    QWidget* focus = focusWidget();
+    focusNaarVolgende_ = focus && (focus == StopDezeRondeBitBtn || focus == VolgendeVraagBitBtn);
+    if (focus == StopDezeRondeBitBtn) focus->clearFocus();
+  }
+  if (!beantwoord) focusNaarVolgende_ = false;
+  wasBeantwoord_ = beantwoord;
+  if (focusNaarVolgende_ && b.VolgendeVraagBitBtn.Ingeschakeld) {
+    focusNaarVolgende_ = false;
+    VolgendeVraagBitBtn->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -122,6 +123,15 @@ class SchaalTest : public QObject {
     QCOMPARE(v.form.Schaal(), factor);
     QCOMPARE(v.form.MainPanel->pos(), plaats);
     QVERIFY(oppervlak->rect().contains(v.form.MainPanel->geometry()));
+    // It follows the window's size: a window of twice the panel's size (and
+    // a menu bar) gets the factor 2, a smaller one less.
+    for (const QSize venster : {QSize(1520, 1080 + v.form.menuBar()->height()), QSize(1140, 1000)}) {
+      v.form.resize(venster);
+      QTRY_COMPARE(oppervlak->size(), QSize(venster.width(), venster.height() - v.form.menuBar()->height()));
+      const double verwacht = venster.width() == 1520 ? 2.0 : 1.5;
+      QCOMPARE(v.form.Schaal(), verwacht);
+      QCOMPARE(v.form.MainPanel->size(), QSize(qRound(760 * verwacht), qRound(540 * verwacht)));
+    }
     v.form.GrootSchermItem->trigger();
     QCOMPARE(v.form.Schaal(), 1.0);
     QCOMPARE(v.form.MainPanel->geometry(), normaal);
