@@ -9,6 +9,7 @@
 #include "ui/VensterPlatform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -430,7 +431,24 @@ void TMainForm::ZetSchaal(double factor, QPoint plaats) {
   }
   vergroteStijl_ = std::move(stijl);
   PasVinkvakAan();
+  SchaalMenus(factor);
   Render();
+}
+
+void TMainForm::SchaalMenus(double factor) {
+  // The menu bar, its drop-downs (windows of their own, which inherit no
+  // font) and the message boxes (VensterPlatform reads the factor) grow
+  // with the panel. At factor 1 they have the application's own font again.
+  setProperty("quizSchaal", factor);
+  QList<QWidget*> menus{MainMenu1};
+  for (QMenu* m : MainMenu1->findChildren<QMenu*>()) menus << m;
+  for (QWidget* w : menus) {
+    if (factor == 1.0) {
+      if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont());
+    } else {
+      w->setFont(VergrootFont(QApplication::font(w), factor));
+    }
+  }
 }
 
 void TMainForm::GrootSchermClick(bool aan) {

@@ -160,6 +160,7 @@ class TMainForm : public QMainWindow {
   void PasGrootSchermAan();
   void OnthoudMaten();
   void VolgFocus();
+  void SchaalMenus(double factor);
 
   // Each control of the panel with its rectangle and font at factor 1.
   struct Maat {
