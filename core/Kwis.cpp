@@ -99,6 +99,7 @@ void Kwis::MenuItemClick(const MenuItem& sender) {
     Onderwerp = sender.Caption;
     Beeld.GekozenCategorieLabel.Tekst = "Gekozen onderwerp: " + Categorie + " - " + Onderwerp;
     ToonStartKwisKnop();
+    LeesOnderwerpVoor();
   } else {
     platform_.Melding("Geen vragen gevonden",
                       std::string("Dit onderwerp heeft geen vragen") + Cr + "Kies een ander onderwerp.");
@@ -129,6 +130,8 @@ void Kwis::StartRonde() {
   // A caterpillar still crawling from the last answer would otherwise act on
   // the new round: hand the turn to player 2 or release the next question.
   Beeld.RupsTimer = false;
+  VolgendeVraagGevraagd = false;
+  OnderwerpNoemen = true;
 
   Beeld.KwisCategorieLabel.Tekst = Categorie + " - " + Onderwerp;
   WisVraag();
@@ -177,6 +180,7 @@ void Kwis::StopDezeRondeBitBtnClick() {
   // act on the next round's size behind the question below, releasing the
   // next question or passing the turn.
   Beeld.RupsTimer = false;
+  VolgendeVraagGevraagd = false;
   if (VragenTeGaan > 0) {
     ToonStartScherm();
     return;
@@ -186,6 +190,7 @@ void Kwis::StopDezeRondeBitBtnClick() {
     ToonStartScherm();
     return;
   }
+  LeesVerderVraagVoor();
   OpenVraag = Vraag{"Verder met dit onderwerp?",
                     std::string("Er zijn nog meer vragen over dit onderwerp.") + Cr + "Wil je daar mee verder?"};
   if (const std::optional<bool> ja = platform_.StelVraag(OpenVraag->Titel, OpenVraag->Tekst)) BeantwoordVraag(*ja);
@@ -319,7 +324,7 @@ void Kwis::ToonStartScherm() {
   // The start screen ends a running animation, so that no leftover tick
   // passes the turn or releases a question.
   Beeld.RupsTimer = false;
-  StopVoorlezen();
+  VolgendeVraagGevraagd = false;
   OpenVraag.reset();
 
   Beeld.VraagEnAntwoordPanel.Zichtbaar = false;
@@ -333,6 +338,8 @@ void Kwis::ToonStartScherm() {
   Beeld.GekozenCategorieLabel.Tekst.clear();
   VragenTeGaan = 0;
   ZetOnderwerpItems(true);
+  // Reading aloud: what was being read is cut off, the start screen read.
+  LeesStartSchermVoor();
 }
 
 void Kwis::ToonStartKwisKnop() {
@@ -418,6 +425,10 @@ void Kwis::RupsTimerTimer() {
       BeurtSpeler2 = false;
       BeurtSpeler1 = true;
     }
+  }
+  if (VolgendeVraagGevraagd) {
+    VolgendeVraagGevraagd = false;
+    VolgendeVraagBitBtnClick();
   }
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quiz {
 
@@ -122,6 +123,10 @@ class Kwis {
   // Keys on the quiz screen (core/Toetsen.cpp): runs what the key stands
   // for; false when the key is not the quiz's and goes its usual way.
   bool ToetsIngedrukt(Toets toets);
+  // A next-question key pressed while the answer's caterpillar still crawls:
+  // the next question follows as soon as the animation has ended.
+  bool VolgendeVraagGevraagd = false;
+  bool AntwoordToetsGebruikt = false;  // a key has answered since the program started
 
   // Reading aloud (core/Voorlezen.cpp), off when the program starts.
   bool Voorlezen = false;
@@ -130,9 +135,19 @@ class Kwis {
   void LeesOordeelVoor();       // an answer was given: the verdict
   void LeesOpnieuw();           // the question once more, and the verdict if given
   void StopVoorlezen();         // cuts off what is being read
+  void LeesStartSchermVoor();   // the start screen is shown: what to do
+  void LeesOnderwerpVoor();     // a subject was chosen: its name
+  void LeesVerderVraagVoor();   // the question about a further round, and how to answer it
+  bool OnderwerpNoemen = false;  // the next question read is a round's first: its subject first
+  // The chosen subject's question file asks for its answers to be spelled
+  // when read aloud (core/Uitspraak.h, SpelRegel).
+  bool AntwoordenSpellen();
 
  private:
+  void Zeg(std::string_view tekst);  // bytes as the view model holds them, said as speakable Dutch
+  std::string AlsAntwoord(std::string_view tekst);  // an answer as said: spelled where the file asks
   void ZegVraag(bool metBeurt);
+  void ZegOordeel();
   void ZetOnderwerpItems(bool enabled);
   AntwoordLabel& Label(Antwoord a);
 

@@ -107,6 +107,10 @@ struct KwisBeeld {
   // The menu bar: the categories with their subjects, then Help with Info.
   std::vector<MenuItem> MainMenu1;
 
+  // The answers show their letters A, B and C: while reading aloud is on, or
+  // once a key has answered in this round.
+  bool AntwoordLetters = false;
+
   // Set when the program asks the window to close.
   bool Sluiten = false;
 };

@@ -8,22 +8,33 @@ namespace quiz {
 bool Kwis::ToetsIngedrukt(Toets toets) {
   // On the start screen every key is typing.
   if (!Beeld.VraagEnAntwoordPanel.Zichtbaar) return false;
+  const auto antwoord = [this](Antwoord a) {
+    // The child answers by key: the answers show the letters the keys name.
+    AntwoordToetsGebruikt = true;
+    Beeld.AntwoordLetters = true;
+    LabelaClick(a);
+  };
   switch (toets) {
     case Toets::Een:
     case Toets::A:
-      LabelaClick(Labela);
+      antwoord(Labela);
       return true;
     case Toets::Twee:
     case Toets::B:
-      LabelaClick(Labelb);
+      antwoord(Labelb);
       return true;
     case Toets::Drie:
     case Toets::C:
-      LabelaClick(Labelc);
+      antwoord(Labelc);
       return true;
     case Toets::Enter:
     case Toets::Spatie:
     case Toets::PijlRechts:
+      if (Beeld.RupsTimer && !Beeld.VraagEnAntwoordPanel.Ingeschakeld && VragenTeGaan > 0) {
+        // Pressed during the answer's animation: kept until the button is back.
+        VolgendeVraagGevraagd = true;
+        return true;
+      }
       VolgendeVraagBitBtnClick();
       return true;
     case Toets::R:

@@ -281,7 +281,23 @@ void Tekstlabel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Kleur());
   p.setPen(tekstKleur_);
-  TekenTekst(p, rect(), tekst_, afbreken_, centreren_);
+  QRect vak = rect();
+  if (!letter_.isEmpty()) {
+    QFont vet = font();
+    vet.setBold(true);
+    p.setFont(vet);
+    const QFontMetrics maat(vet);
+    p.drawText(vak, Qt::AlignLeft | Qt::AlignTop, letter_);
+    vak.setLeft(maat.horizontalAdvance(letter_ + QStringLiteral("  ")));
+    p.setFont(font());
+  }
+  TekenTekst(p, vak, tekst_, afbreken_, centreren_);
+}
+
+void Tekstlabel::ZetLetter(const QString& letter) {
+  if (letter_ == letter) return;
+  letter_ = letter;
+  update();
 }
 
 void Tekstlabel::mousePressEvent(QMouseEvent* e) {

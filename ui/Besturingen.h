@@ -114,6 +114,10 @@ class Tekstlabel : public QWidget {
   void ZetAfbreken(bool afbreken);
   bool Afbreken() const { return afbreken_; }
   void ZetCentreren(bool centreren);
+  // A letter in bold before the text (an answer's key); empty: none, and
+  // the text starts at the left edge.
+  void ZetLetter(const QString& letter);
+  QString Letter() const { return letter_; }
   // Takes the size of the text: the widest line by the number of lines, or,
   // when the text wraps, the present width by the number of wrapped lines.
   void PasGrootteAan();
@@ -135,6 +139,7 @@ class Tekstlabel : public QWidget {
   bool afbreken_ = false;
   bool centreren_ = false;
   bool ingedrukt_ = false;
+  QString letter_;
 };
 
 // Loads a picture of the resources; with `transparant` the pixels of the

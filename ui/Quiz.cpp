@@ -11,6 +11,7 @@
 #include "ui/VensterPlatform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -443,7 +444,24 @@ void TMainForm::ZetSchaal(double factor, QPoint plaats) {
   }
   vergroteStijl_ = std::move(stijl);
   PasVinkvakAan();
+  SchaalMenus(factor);
   Render();
+}
+
+void TMainForm::SchaalMenus(double factor) {
+  // The menu bar, its drop-downs (windows of their own, which inherit no
+  // font) and the message boxes (VensterPlatform reads the factor) grow
+  // with the panel. At factor 1 they have the application's own font again.
+  setProperty("quizSchaal", factor);
+  QList<QWidget*> menus{MainMenu1};
+  for (QMenu* m : MainMenu1->findChildren<QMenu*>()) menus << m;
+  for (QWidget* w : menus) {
+    if (factor == 1.0) {
+      if (w->testAttribute(Qt::WA_SetFont)) w->setFont(QFont());
+    } else {
+      w->setFont(VergrootFont(QApplication::font(w), factor));
+    }
+  }
 }
 
 void TMainForm::GrootSchermClick(bool aan) {
@@ -542,6 +560,10 @@ void TMainForm::VerbindGebeurtenissen() {
       kwis_->ToonStartKwisKnop();
     });
   });
+  // Enter in a name box moves on, as Tab does.
+  for (QLineEdit* naam : {NaamSpeler1Edit, NaamSpeler2Edit}) {
+    connect(naam, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+  }
   connect(AantalSpelersRadioGroup, &KeuzeGroep::gekozen, this, [this](int index) {
     Voer([&] {
       kwis_->Beeld.AantalSpelersRadioGroup = index;
@@ -583,8 +605,10 @@ void TMainForm::VerbindGebeurtenissen() {
   });
 
   // Keys of the quiz screen; on the start screen they type.
-  new ToetsFilter(this, [this](Toets toets) {
+  new ToetsFilter(this, [this](Toets toets, bool herhaald) {
     if (!kwis_->KwisBezig) return false;
+    // A key held down counts once: its repeats do nothing.
+    if (herhaald) return true;
     bool genomen = false;
     Voer([&] { genomen = kwis_->ToetsIngedrukt(toets); });
     return genomen;
@@ -620,6 +644,8 @@ void TMainForm::MaakOptiesMenu() {
   VragenVoorlezenItem = opties->addAction(QStringLiteral("Vragen voorlezen"));
   VragenVoorlezenItem->setObjectName(QStringLiteral("VragenVoorlezenItem"));
   VragenVoorlezenItem->setCheckable(true);
+  VragenVoorlezenItem->setShortcut(QKeySequence(Qt::Key_F9));
+  VragenVoorlezenItem->setShortcutContext(Qt::WindowShortcut);
   connect(VragenVoorlezenItem, &QAction::toggled, this, &TMainForm::VragenVoorlezenClick);
   GrootSchermItem = opties->addAction(QStringLiteral("Groot scherm"));
   GrootSchermItem->setObjectName(QStringLiteral("GrootSchermItem"));
@@ -695,15 +721,16 @@ void TMainForm::Render() {
 
   ZetTekst(KwisCategorieLabel, b.KwisCategorieLabel);
   ZetTekst(Labelvraag, b.Labelvraag);
-  const std::tuple<Paneel*, Tekstlabel*, const AntwoordPaneel*, const AntwoordLabel*> antwoorden[] = {
-      {Panellaba, Labela, &b.Panellaba, &b.Labela},
-      {Panellabb, Labelb, &b.Panellabb, &b.Labelb},
-      {Panellabc, Labelc, &b.Panellabc, &b.Labelc}};
-  for (const auto& [paneel, label, paneelStaat, labelStaat] : antwoorden) {
+  const std::tuple<Paneel*, Tekstlabel*, const AntwoordPaneel*, const AntwoordLabel*, QString> antwoorden[] = {
+      {Panellaba, Labela, &b.Panellaba, &b.Labela, QStringLiteral("A")},
+      {Panellabb, Labelb, &b.Panellabb, &b.Labelb, QStringLiteral("B")},
+      {Panellabc, Labelc, &b.Panellabc, &b.Labelc, QStringLiteral("C")}};
+  for (const auto& [paneel, label, paneelStaat, labelStaat, letter] : antwoorden) {
     ZetStaat(paneel, *paneelStaat);
     paneel->ZetBinnen(AlsBevel(paneelStaat->Binnen));
     ZetTekst(label, *labelStaat);
     label->ZetKleur(AlsKleur(labelStaat->Achtergrond));
+    label->ZetLetter(b.AntwoordLetters ? letter : QString());
   }
   ZetTekst(KwisInfoLabel, b.KwisInfoLabel);
 
@@ -716,6 +743,7 @@ void TMainForm::Render() {
   ZetTekst(AantalGoedSpeler2Panel, b.AantalGoedSpeler2Panel);
   ZetTekst(AantalFoutSpeler2Panel, b.AantalFoutSpeler2Panel);
   ZetStaat(VolgendeVraagBitBtn, b.VolgendeVraagBitBtn);
+  VolgFocus();
 
   ZetStaat(GrotPanel2, b.GrotPanel2);
   ZetTekst(NaamSpeler1Label, b.NaamSpeler1Label);
@@ -746,6 +774,31 @@ void TMainForm::Render() {
   if (b.Sluiten && !sluitGevraagd_) {
     sluitGevraagd_ = true;
     close();
+  }
+}
+
+void TMainForm::VolgFocus() {
+  const KwisBeeld& b = kwis_->Beeld;
+  // While the start button is disabled, Tab passes it over: the button
+  // after it, which ends the program, is then out of Tab's reach, so that a
+  // child tabbing through the start screen never lands on it by accident.
+  StopProgrammaBitBtn->setFocusPolicy(b.StartKwisButton.Ingeschakeld ? Qt::StrongFocus : Qt::ClickFocus);
+
+  // After an answer the keyboard focus that is on the quiz screen (a stop
+  // button chosen with Tab) goes to the next-question button once it is
+  // back, so that Enter means "next" again. Where no control had the focus,
+  // none gets it: the keys are the quiz's anyway.
+  const bool beantwoord = b.VraagEnAntwoordPanel.Zichtbaar && !b.VraagEnAntwoordPanel.Ingeschakeld;
+  if (beantwoord && !wasBeantwoord_) {
+    QWidget* focus = focusWidget();
+    focusNaarVolgende_ = focus && (focus == StopDezeRondeBitBtn || focus == VolgendeVraagBitBtn);
+    if (focus == StopDezeRondeBitBtn) focus->clearFocus();
+  }
+  if (!beantwoord) focusNaarVolgende_ = false;
+  wasBeantwoord_ = beantwoord;
+  if (focusNaarVolgende_ && b.VolgendeVraagBitBtn.Ingeschakeld) {
+    focusNaarVolgende_ = false;
+    VolgendeVraagBitBtn->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -159,6 +159,8 @@ class TMainForm : public QMainWindow {
   void GrootSchermClick(bool aan);
   void PasGrootSchermAan();
   void OnthoudMaten();
+  void VolgFocus();
+  void SchaalMenus(double factor);
 
   // Each control of the panel with its rectangle and font at factor 1.
   struct Maat {
@@ -194,6 +196,8 @@ class TMainForm : public QMainWindow {
   std::vector<MenuActie> menuActies_;
   bool eersteKeerGetoond_ = true;
   bool sluitGevraagd_ = false;
+  bool wasBeantwoord_ = false;      // the question shown at the last render was answered
+  bool focusNaarVolgende_ = false;  // the focus goes to the next-question button once it is back
 };
 
 }  // namespace quiz

@@ -48,7 +48,6 @@ class SpraakWerker : public QObject {
       connect(tts_, &QTextToSpeech::stateChanged, this, &SpraakWerker::Toestand);
       reserve_ = new QTimer(this);
       reserve_->setSingleShot(true);
-      reserve_->setInterval(500);
       connect(reserve_, &QTimer::timeout, this, &SpraakWerker::Gestopt);
       emit klaar(true, {}, QStringLiteral("%1 (%2)").arg(tts_->voice().name(), tts_->locale().name()));
       return;
@@ -73,7 +72,11 @@ class SpraakWerker : public QObject {
     if (!tts_ || huidig_.isEmpty() || stoppend_) return;
     emit gezegd(huidig_, tts_->state() == QTextToSpeech::Speaking);
     stoppend_ = true;
-    reserve_->start();
+    // An utterance heard to start ends with Ready, however late that comes
+    // on a busy machine: the next one may only go out after it, or that
+    // Ready would be taken for the next one's end. One never heard to start
+    // may never report anything.
+    reserve_->start(gehoord_ ? 10000 : 500);
     tts_->stop();
   }
 
@@ -85,12 +88,14 @@ class SpraakWerker : public QObject {
  private:
   void Spreek(const QString& tekst) {
     huidig_ = tekst;
+    gehoord_ = false;
     tts_->say(tekst);
   }
 
   void Gestopt() {
     reserve_->stop();
     stoppend_ = false;
+    gehoord_ = false;
     huidig_.clear();
     Volgende();
   }
@@ -101,11 +106,17 @@ class SpraakWerker : public QObject {
 
   void Toestand(QTextToSpeech::State toestand) {
     if (toestand == QTextToSpeech::Speaking) {
-      if (!stoppend_ && !huidig_.isEmpty()) emit spreekt(huidig_);
+      if (!stoppend_ && !huidig_.isEmpty() && !gehoord_) {
+        gehoord_ = true;
+        emit spreekt(huidig_);
+      }
     } else if (toestand == QTextToSpeech::Ready) {
       if (stoppend_) {
         Gestopt();
-      } else if (!huidig_.isEmpty()) {
+      } else if (!huidig_.isEmpty() && gehoord_) {
+        // A Ready before the utterance was heard to start is the late end
+        // of the one before it.
+        gehoord_ = false;
         emit gezegd(std::exchange(huidig_, QString()), false);
         Volgende();
       }
@@ -115,6 +126,7 @@ class SpraakWerker : public QObject {
   QTextToSpeech* tts_ = nullptr;
   QTimer* reserve_ = nullptr;  // ends a stop that the engine never reports
   QString huidig_;    // the utterance sent last and not yet finished
+  bool gehoord_ = false;  // the engine has reported huidig_ as being spoken
   QStringList wachtrij_;  // what is to be said after it
   bool stoppend_ = false;
 };

@@ -61,6 +61,14 @@ class ToegankelijkPaneel : public QAccessibleWidget {
     }
     return QAccessibleWidget::text(t);
   }
+
+  // A value that says nothing (the second player's row in a game of one) is
+  // not there for a screen reader.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (role() == QAccessible::StaticText && text(QAccessible::Name).isEmpty()) s.invisible = true;
+    return s;
+  }
 };
 
 QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
@@ -127,16 +135,19 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
   // Score table and the round's buttons.
   Noem(v.AantalVragenPanel, QStringLiteral("Aantal vragen per speler: ") + Tekst(b.AantalVragenPanel.Tekst));
   Noem(v.NogTeDoenPanel, QStringLiteral("Nog te doen: ") + Tekst(b.NogTeDoenPanel.Tekst));
-  Noem(v.NaamSpeler1Panel, QStringLiteral("Speler 1: ") + naam1);
-  Noem(v.AantalGoedSpeler1Panel, QStringLiteral("Goed van ") + naam1 + QStringLiteral(": ") +
-                                     Tekst(b.AantalGoedSpeler1Panel.Tekst));
-  Noem(v.AantalFoutSpeler1Panel, QStringLiteral("Fout van ") + naam1 + QStringLiteral(": ") +
-                                     Tekst(b.AantalFoutSpeler1Panel.Tekst));
-  Noem(v.NaamSpeler2Panel, QStringLiteral("Speler 2: ") + naam2);
-  Noem(v.AantalGoedSpeler2Panel, QStringLiteral("Goed van ") + naam2 + QStringLiteral(": ") +
-                                     Tekst(b.AantalGoedSpeler2Panel.Tekst));
-  Noem(v.AantalFoutSpeler2Panel, QStringLiteral("Fout van ") + naam2 + QStringLiteral(": ") +
-                                     Tekst(b.AantalFoutSpeler2Panel.Tekst));
+  // A player's row: empty, and so hidden from a screen reader, while no
+  // name stands in it (the second row in a game of one).
+  const auto rij = [](Paneel* naam, Paneel* goed, Paneel* fout, const QString& nr, const QString& speler,
+                      const TekstBesturing& goedStaat, const TekstBesturing& foutStaat) {
+    const bool leeg = speler.isEmpty();
+    Noem(naam, leeg ? QString() : QStringLiteral("Speler ") + nr + QStringLiteral(": ") + speler);
+    Noem(goed, leeg ? QString() : QStringLiteral("Goed van ") + speler + QStringLiteral(": ") + Tekst(goedStaat.Tekst));
+    Noem(fout, leeg ? QString() : QStringLiteral("Fout van ") + speler + QStringLiteral(": ") + Tekst(foutStaat.Tekst));
+  };
+  rij(v.NaamSpeler1Panel, v.AantalGoedSpeler1Panel, v.AantalFoutSpeler1Panel, QStringLiteral("1"), naam1,
+      b.AantalGoedSpeler1Panel, b.AantalFoutSpeler1Panel);
+  rij(v.NaamSpeler2Panel, v.AantalGoedSpeler2Panel, v.AantalFoutSpeler2Panel, QStringLiteral("2"), naam2,
+      b.AantalGoedSpeler2Panel, b.AantalFoutSpeler2Panel);
   Noem(v.VolgendeVraagBitBtn, QStringLiteral("Volgende vraag"),
        QStringLiteral("Enter, spatie of pijl naar rechts"));
   Noem(v.StopDezeRondeBitBtn, QStringLiteral("Stop"), QStringLiteral("Deze ronde stoppen"));

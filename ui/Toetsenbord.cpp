@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace quiz {
@@ -25,7 +26,7 @@ Toets AlsToets(const QKeyEvent& e) {
   }
 }
 
-ToetsFilter::ToetsFilter(QWidget* venster, std::function<bool(Toets)> verwerk)
+ToetsFilter::ToetsFilter(QWidget* venster, std::function<bool(Toets, bool)> verwerk)
     : QObject(venster), venster_(venster), verwerk_(std::move(verwerk)) {
   qApp->installEventFilter(this);
 }
@@ -42,12 +43,30 @@ bool ToetsFilter::eventFilter(QObject* object, QEvent* event) {
   // Only the window's own widgets: a message box or the Info dialog keeps
   // its keys.
   if (static_cast<QWidget*>(object)->window() != venster_) return false;
-  const Toets toets = AlsToets(*static_cast<QKeyEvent*>(event));
+  // The menu bar, opened with Alt, walks its menus with the arrows.
+  if (qobject_cast<QMenuBar*>(object)) return false;
+  const auto* toetsEvent = static_cast<QKeyEvent*>(event);
+  if (toetsEvent->key() == Qt::Key_Tab || toetsEvent->key() == Qt::Key_Backtab) {
+    // Tab on the only control that can take the focus leaves the focus where
+    // it is, with no focus event: a button that got the focus on its own
+    // (the window activated after a message box) is chosen all the same.
+    auto* knop = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (knop && knop->window() == venster_) {
+      bool ander = false;
+      for (QWidget* w = knop->nextInFocusChain(); w != knop && !ander; w = w->nextInFocusChain()) {
+        ander = w->window() == venster_ && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+      }
+      if (!ander) gekozen_ = knop;
+    }
+    return false;
+  }
+  const Toets toets = AlsToets(*toetsEvent);
+
   // A button that the child has put the focus on with Tab keeps its own
   // Enter and Space, so that a stop button can be pressed from the keyboard.
   const auto* knop = qobject_cast<QAbstractButton*>(object);
   if (knop && knop == gekozen_ && knop->hasFocus() && (toets == Toets::Enter || toets == Toets::Spatie)) return false;
-  return toets != Toets::Anders && verwerk_(toets);
+  return toets != Toets::Anders && verwerk_(toets, toetsEvent->isAutoRepeat());
 }
 
 }  // namespace quiz

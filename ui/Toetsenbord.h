@@ -25,15 +25,16 @@ class ToetsFilter : public QObject {
 
  public:
   // Filters the key presses of every widget in `venster`'s window;
-  // `verwerk` returns true when the game took the key.
-  ToetsFilter(QWidget* venster, std::function<bool(Toets)> verwerk);
+  // `verwerk` gets the key and whether it is a repeat of a key held down,
+  // and returns true when the game took the key.
+  ToetsFilter(QWidget* venster, std::function<bool(Toets, bool)> verwerk);
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   QWidget* venster_;
-  std::function<bool(Toets)> verwerk_;
+  std::function<bool(Toets, bool)> verwerk_;
   QPointer<QWidget> gekozen_;  // the button focused last with Tab, if it still has the focus
 };
 

@@ -30,6 +30,15 @@ int TitelBreedte(const QString& titel, const QFont& font) {
   return QFontMetrics(vet).horizontalAdvance(titel) + 4 * QFontMetrics(vet).height() + 40;
 }
 
+QFont VergrootFont(QFont font, double factor) {
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+  } else {
+    font.setPixelSize(qRound(font.pixelSize() * factor));
+  }
+  return font;
+}
+
 namespace {
 
 // A message box whose buttons alone answer it when it asks Yes or No:
@@ -68,6 +77,9 @@ void RuimteVoorTitel(QMessageBox& box, const QString& titel) {
 int ToonVraag(QWidget* venster, std::string_view titel, std::string_view tekst, QMessageBox::StandardButtons knoppen,
               QMessageBox::StandardButton standaard) {
   Berichtvenster box(QMessageBox::NoIcon, Weergave(titel), Weergave(tekst), knoppen, venster);
+  // On an enlarged window (Groot scherm) the box is enlarged with it.
+  const double schaal = venster ? venster->property("quizSchaal").toDouble() : 0.0;
+  if (schaal > 1.0) box.setFont(VergrootFont(box.font(), schaal));
   RuimteVoorTitel(box, box.windowTitle());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(standaard);

@@ -4,6 +4,7 @@
 
 #include "core/Platform.h"
 
+#include <QFont>
 #include <QString>
 
 #include <string_view>
@@ -21,6 +22,9 @@ QString Weergave(std::string_view bytes);
 // whole in its title bar, beside the bar's icon and buttons; `font` is the
 // box's own font, the bar's is taken as a bold one a quarter larger.
 int TitelBreedte(const QString& titel, const QFont& font);
+
+// `font` enlarged by `factor`, in points or in pixels as it is given.
+QFont VergrootFont(QFont font, double factor);
 
 class VensterPlatform : public Platform {
  public:

@@ -1,6 +1,7 @@
 // The options for children who cannot read or use a mouse: keys on the quiz
 // screen and what is read aloud when.
 #include "core/Kwis.h"
+#include "core/Uitspraak.h"
 
 #include "NepPlatform.h"
 
@@ -169,42 +170,115 @@ TEST_F(Toegang, SwitchedOffNothingIsSaid) {
   EXPECT_EQ(Gesproken(), Lijst{});
 }
 
-// One player: the question, then its answers in their order on screen, then
-// the verdict; the answer cuts off what was still being read, and a new
-// question cuts off the verdict.
-TEST_F(Toegang, QuestionAnswersThenVerdictEachCuttingOffTheLast) {
+const char* const StartTekst1 = "Om te beginnen moet je het volgende doen.";
+const char* const StartTekst2 =
+    "Vul eerst je naam in. Als je met twee spelers wilt spelen, vul je twee namen in. "
+    "Daarna kies je een onderwerp in het menu bovenaan. Dan kun je beginnen met de quiz.";
+
+// A whole round by ear, one player: what to do on the start screen, the
+// subject chosen, the subject and the question with its answers in their
+// order on screen, each verdict (cutting off the question), the score at the
+// end with how to stop, the question about a further round with how to
+// answer it, and the first question of that round. Every part cuts off the
+// one before. Where the child answers by key, the instructions name keys.
+struct RondeGeval {
+  const char* naam;
+  bool metToetsen;
+  const char* stoppen;    // the instruction after the last answer
+  const char* verderKiezen;  // how to answer the further-round question
+};
+
+class RondeOpGehoor : public Toegang, public testing::WithParamInterface<RondeGeval> {};
+
+TEST_P(RondeOpGehoor, FromTheStartScreenToTheFurtherRound) {
+  const RondeGeval& g = GetParam();
   kwis_.ZetVoorlezen(true);
-  EXPECT_EQ(Gesproken(), Lijst{});  // no question open yet
-  Start();
-  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "V0", "A: G0, B: F10, C: F20"}));
-  kwis_.LabelaClick(Kwis::Labelc);
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", StartTekst1, StartTekst2}));
+  kwis_.Beeld.NaamSpeler1Edit.Tekst = "Ada";
+  kwis_.MenuItemClick(kwis_.Beeld.MainMenu1.at(0));
+  EXPECT_EQ(Gesproken(), Lijst{});  // opening a category says nothing
+  kwis_.MenuItemClick(kwis_.Beeld.MainMenu1.at(0).Items.at(0));
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Gekozen onderwerp: Rekenen - Sommen"}));
+  kwis_.StartKwisButtonClick();
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Onderwerp: Rekenen - Sommen", "V0", "A: G0, B: F10, C: F20"}));
+
+  // The first answer is wrong (kept for later), the other nine right.
+  const auto antwoord = [&](Kwis::Antwoord a) {
+    if (g.metToetsen) {
+      kwis_.ToetsIngedrukt(a == Kwis::Labela ? Toets::A : Toets::C);
+    } else {
+      kwis_.LabelaClick(a);
+    }
+  };
+  antwoord(Kwis::Labelc);
   EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Niet goed, het moest zijn: G0"}));
   RupsKlaar();
   platform_.Trekkingen = {1, 2};  // the second entry, right answer in Labelc
   kwis_.VolgendeVraagBitBtnClick();
   EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "V1", "A: F21, B: F11, C: G1"}));
-  kwis_.LabelaClick(Kwis::Labelc);
+  antwoord(Kwis::Labelc);
   EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Goed"}));
+  for (int i = 0; i < 8; ++i) {
+    RupsKlaar();
+    kwis_.VolgendeVraagBitBtnClick();
+    Gesproken();
+    antwoord(Kwis::Labela);
+  }
+  EXPECT_EQ(Gesproken(),
+            (Lijst{"<stop>", "Goed", "Dit was de laatste vraag.", "Je had 9 goed en 1 fout.", g.stoppen}));
+  RupsKlaar();
+
+  Lijst bijDeVraag;
+  platform_.BijJaNee = [&] { bijDeVraag = Gesproken(); };
+  platform_.JaNeeAntwoorden = {true};
+  kwis_.StopDezeRondeBitBtnClick();
+  EXPECT_EQ(bijDeVraag, (Lijst{"<stop>", "Er zijn nog meer vragen over dit onderwerp. Wil je daar mee verder?",
+                               g.verderKiezen}));
+  // V0 came again after its wrong answer and went; V1 to V8 went too.
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Onderwerp: Rekenen - Sommen", "V9", "A: G9, B: F19, C: F29"}));
 }
 
-// Two players: "Vraag voor: NAME" comes first.
+void PrintTo(const RondeGeval& g, std::ostream* uit) { *uit << g.naam; }
+
+const RondeGeval rondeGevallen[] = {
+    {"ByMouse", false, "Klik op STOP.", "Klik op Ja of op Nee."},
+    {"ByKeys", true, "Druk op Tab en dan op Enter om te stoppen.", "Druk op Enter voor ja, of op N voor nee."},
+};
+INSTANTIATE_TEST_SUITE_P(Voorlezen, RondeOpGehoor, testing::ValuesIn(rondeGevallen),
+                         [](const testing::TestParamInfo<RondeGeval>& i) { return std::string(i.param.naam); });
+
+// Two players: "Vraag voor: NAME" comes first; the end of the round tells
+// each player's score by name.
 TEST_F(Toegang, WithTwoPlayersTheTurnIsReadFirst) {
   kwis_.ZetVoorlezen(true);
   Start(2);
-  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Vraag voor: Ada", "V0", "A: G0, B: F10, C: F20"}));
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", StartTekst1, StartTekst2, "<stop>", "Gekozen onderwerp: Rekenen - Sommen",
+                                "<stop>", "Onderwerp: Rekenen - Sommen", "Vraag voor: Ada", "V0",
+                                "A: G0, B: F10, C: F20"}));
   kwis_.LabelaClick(Kwis::Labela);
   RupsKlaar();
   Gesproken();
   kwis_.VolgendeVraagBitBtnClick();
   EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Vraag voor: Bob", "V1", "A: G1, B: F11, C: F21"}));
+  // Bob answers wrong, then the rest of the round right.
+  kwis_.LabelaClick(Kwis::Labelb);
+  while (kwis_.VragenTeGaan > 0) {
+    RupsKlaar();
+    kwis_.VolgendeVraagBitBtnClick();
+    Gesproken();
+    kwis_.LabelaClick(Kwis::Labela);
+  }
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Goed", "Dit was de laatste vraag.", "Ada had 10 goed en 0 fout.",
+                                "Bob had 9 goed en 1 fout.", "Klik op STOP."}));
 }
 
 // Reading again (a click on the question or R) starts the open question
 // anew; after the answer it adds the verdict, not the turn.
 TEST_F(Toegang, ReadingAgainRepeatsTheQuestionAndAfterAnAnswerTheVerdict) {
   Start(2);
-  kwis_.ZetVoorlezen(true);  // switched on during a question: it is read
-  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Vraag voor: Ada", "V0", "A: G0, B: F10, C: F20"}));
+  kwis_.ZetVoorlezen(true);  // switched on during a question: it is read, its subject first
+  EXPECT_EQ(Gesproken(),
+            (Lijst{"<stop>", "Onderwerp: Rekenen - Sommen", "Vraag voor: Ada", "V0", "A: G0, B: F10, C: F20"}));
   kwis_.LeesOpnieuw();
   EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Vraag voor: Ada", "V0", "A: G0, B: F10, C: F20"}));
   kwis_.LabelaClick(Kwis::Labela);
@@ -213,23 +287,14 @@ TEST_F(Toegang, ReadingAgainRepeatsTheQuestionAndAfterAnAnswerTheVerdict) {
   EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "V0", "A: G0, B: F10, C: F20", "Goed"}));
 }
 
-// The last answer adds the line about STOP to the verdict; the stop button,
-// switching off and closing the window cut off what is being read, and on
-// the start screen reading again says nothing.
-TEST_F(Toegang, TheEndOfARoundStopAndCloseCutOff) {
+// Stopping a round returns to the start screen, which is read; switching
+// off and closing the window cut off what is being read.
+TEST_F(Toegang, StopAndCloseCutOff) {
   kwis_.ZetVoorlezen(true);
   Start();
-  for (int i = 0; i < 9; ++i) {
-    kwis_.LabelaClick(Kwis::Labela);
-    RupsKlaar();
-    kwis_.VolgendeVraagBitBtnClick();
-  }
   Gesproken();
-  kwis_.LabelaClick(Kwis::Labela);
-  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Goed\rDit was de laatste vraag. Klik op STOP"}));
-  platform_.JaNeeAntwoorden = {false};
-  kwis_.StopDezeRondeBitBtnClick();
-  EXPECT_EQ(Gesproken(), Lijst{"<stop>"});
+  kwis_.StopDezeRondeBitBtnClick();  // in the middle of the round
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", StartTekst1, StartTekst2}));
   kwis_.LeesOpnieuw();
   EXPECT_EQ(Gesproken(), Lijst{});
   kwis_.FormClose();
@@ -238,6 +303,34 @@ TEST_F(Toegang, TheEndOfARoundStopAndCloseCutOff) {
   EXPECT_EQ(Gesproken(), Lijst{"<stop>"});
   kwis_.FormClose();
   EXPECT_EQ(Gesproken(), Lijst{});
+}
+
+// A file's own bytes reach the voice as UTF-8: a question file written in
+// Windows-1252 is said with its accents. A file whose comment line asks for
+// spelled answers has its answers, and the right answer in the verdict,
+// spelled; the question is not.
+TEST_F(Toegang, TextsAreSaidAsUtf8AndAnswersSpelledWhereTheFileAsks) {
+  std::ofstream(map_ / "DATA" / "v.txt", std::ios::binary)
+      << "* Voorlezen: spellen\r\n"
+      << "pijnlijk;peinlijk;pijnleik;Welk woord is goed gespeld, caf\xE9?\r\n"
+      << "G1;F11;F21;V1\r\nG2;F12;F22;V2\r\nG3;F13;F23;V3\r\nG4;F14;F24;V4\r\n";
+  kwis_.ZetVoorlezen(true);
+  Start();
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", StartTekst1, StartTekst2, "<stop>", "Gekozen onderwerp: Rekenen - Sommen",
+                                "<stop>", "Onderwerp: Rekenen - Sommen", "Welk woord is goed gespeld, caf\xC3\xA9?",
+                                "A: " + Spel("pijnlijk") + ", B: " + Spel("peinlijk") + ", C: " + Spel("pijnleik")}));
+  kwis_.LabelaClick(Kwis::Labelb);
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Niet goed, het moest zijn: " + Spel("pijnlijk")}));
+  EXPECT_TRUE(kwis_.AntwoordenSpellen());
+
+  // The subject chosen again once its file has lost the line: its answers
+  // are said as words again.
+  kwis_.StopDezeRondeBitBtnClick();
+  std::ofstream(map_ / "DATA" / "v.txt", std::ios::binary)
+      << "* Voorlezen: niet spellen\r\nG0;F10;F20;V0\r\nG1;F11;F21;V1\r\nG2;F12;F22;V2\r\n"
+      << "G3;F13;F23;V3\r\nG4;F14;F24;V4\r\n";
+  kwis_.MenuItemClick(kwis_.Beeld.MainMenu1.at(0).Items.at(0));
+  EXPECT_FALSE(kwis_.AntwoordenSpellen());
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 
 #include "ui/Besturingen.h"
 #include "ui/Quiz.h"
+#include "ui/VensterPlatform.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -122,12 +127,47 @@ class SchaalTest : public QObject {
     QCOMPARE(v.form.Schaal(), factor);
     QCOMPARE(v.form.MainPanel->pos(), plaats);
     QVERIFY(oppervlak->rect().contains(v.form.MainPanel->geometry()));
+    // It follows the window's size: a tall window twice the panel's width
+    // gets the factor 2, one 1.5 times its width 1.5.
+    for (const QSize venster : {QSize(1520, 1300), QSize(1140, 1100)}) {
+      v.form.resize(venster);
+      QTRY_COMPARE(oppervlak->size(), QSize(venster.width(), venster.height() - v.form.menuBar()->height()));
+      const double verwacht = venster.width() == 1520 ? 2.0 : 1.5;
+      QCOMPARE(v.form.Schaal(), verwacht);
+      QCOMPARE(v.form.MainPanel->size(), QSize(qRound(760 * verwacht), qRound(540 * verwacht)));
+    }
+    // The menu bar, its drop-downs and the message boxes grow with it.
+    const QFont gewoon = QApplication::font(v.form.MainMenu1);
+    const auto vergroot = [&](const QWidget* w) { return w->font().pointSizeF() / gewoon.pointSizeF(); };
+    QCOMPARE(vergroot(v.form.MainMenu1), 1.5);
+    QCOMPARE(vergroot(v.form.MainMenu1->findChild<QMenu*>(QStringLiteral("Opties"))), 1.5);
     v.form.GrootSchermItem->trigger();
     QCOMPARE(v.form.Schaal(), 1.0);
+    QVERIFY(!v.form.MainMenu1->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(v.form.MainMenu1->font(), gewoon);
     QCOMPARE(v.form.MainPanel->geometry(), normaal);
     QCOMPARE(v.form.StartKwisButton->geometry(), QRect(24, 35, 305, 49));
     QCOMPARE(v.form.Label1->font().pixelSize(), 17);
     QVERIFY(v.form.MainPanel->grab().toImage() == normaalBeeld);
+  }
+
+  // A message box over the enlarged window is enlarged by the same factor.
+  void BerichtGroeitMee() {
+    SommenVenster v;
+    v.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.form));
+    v.form.resize(1140, 1100);
+    v.form.GrootSchermItem->trigger();
+    QTRY_COMPARE(v.form.Schaal(), 1.5);
+    double boxFactor = 0;
+    QTimer::singleShot(0, &v.form, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      boxFactor = box->font().pointSizeF() / QApplication::font(box).pointSizeF();
+      box->accept();
+    });
+    VensterPlatform(&v.form).Melding("Fout", "Dit onderwerp heeft geen vragen");
+    QCOMPARE(boxFactor, 1.5);
   }
 
   // The boxes of the radio buttons and the check box grow with the panel:

@@ -360,7 +360,9 @@ class SpelTest : public QObject {
     bool vrijgegeven = false;
     platform.JaNeeAntwoorden = {false};
     platform.BijJaNee = [&] {
-      QTest::qWait(1200);  // longer than the rest of the animation
+      // The timer's remaining ticks, and more, fired by hand while the box
+      // is open.
+      for (int tik = 0; tik < 3; ++tik) QVERIFY(QMetaObject::invokeMethod(f.RupsTimer, "timeout"));
       vrijgegeven = f.Spel().Beeld.VolgendeVraagBitBtn.Ingeschakeld;
     };
     QTest::mouseClick(f.StopDezeRondeBitBtn, Qt::LeftButton);

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 namespace quiz {
 
 namespace {
@@ -92,19 +94,24 @@ class SpraakTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The question with its answers in their order, then the verdict, in a
-  // Dutch voice; a next question cuts off a verdict still being said.
-  void LeestVraagAntwoordenEnOordeelVoor() {
+  // A whole round by ear, from the start screen to the further round, in a
+  // Dutch voice: what to do, the subject chosen, the subject with the
+  // question and its answers in their order, the verdict, reading again,
+  // answers and next questions cutting off what is still being said, the
+  // score at the end with how to stop by key, the further-round question
+  // with how to answer it, and the further round's first question.
+  void EenRondeOpGehoor() {
     Spraakdienst dienst;
     QVERIFY2(dienst.Wacht(), "speech-dispatcher did not start (bash scripts/pakketten.sh installs it)");
     qputenv("SPEECHD_ADDRESS", dienst.Adres());
 
     // Entry 0 is short and asked first (every draw 0, right answer in
     // Labela); entry 1 has a long right answer, so its verdict is long.
+    // 15 entries: a round of 10, and a further round on what is left.
     ProgrammaMap map{"Rekenen\r\nSommen;sommen\r\n",
                      {{QStringLiteral("sommen.txt"), "vier;drie;vijf;Hoeveel is twee plus twee?\r\n" + LangeTekst() +
                                                          ";nee;ook niet;Wat is het langste antwoord?\r\n" +
-                                                         ProgrammaMap::Vragen(8)}}};
+                                                         ProgrammaMap::Vragen(13)}}};
     GescriptPlatform platform;
     TMainForm f{map.ExeNaam(), &platform};
     f.show();
@@ -126,30 +133,44 @@ class SpraakTest : public QObject {
     QVERIFY2(spraak->Stem().contains(QStringLiteral("(nl")), qPrintable(spraak->Stem()));
     QVERIFY(f.VragenVoorlezenItem->isEnabled());
 
-    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
-    QAction* onderwerp = f.MainMenu1->actions().at(0)->menu()->actions().at(0);
-    onderwerp->trigger();
-    f.StartKwisButton->click();
-    const QString vraag1 = QStringLiteral("Hoeveel is twee plus twee?\nA: vier, B: drie, C: vijf");
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + vraag1), 20000);
-    QCOMPARE(log, QStringList({QStringLiteral("spreekt: ") + vraag1, QStringLiteral("gezegd: ") + vraag1}));
-    // R, and a click on the question, read it again.
-    for (const bool toets : {true, false}) {
+    // Each utterance said whole, and nothing else.
+    const auto heel = [&](const QString& tekst) {
+      QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + tekst), qPrintable(log.join(QLatin1String(" | "))),
+                                60000);
+      QCOMPARE(log, QStringList({QStringLiteral("spreekt: ") + tekst, QStringLiteral("gezegd: ") + tekst}));
       log.clear();
+    };
+    heel(QStringLiteral("Om te beginnen moet je het volgende doen.\n"
+                        "Vul eerst je naam in. Als je met twee spelers wilt spelen, vul je twee namen in. "
+                        "Daarna kies je een onderwerp in het menu bovenaan. Dan kun je beginnen met de quiz."));
+    if (QTest::currentTestFailed()) return;
+
+    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    // The category's drop-down opens, then its first subject is chosen.
+    QMenu* uitklap = f.MainMenu1->actions().at(0)->menu();
+    QVERIFY(QMetaObject::invokeMethod(uitklap, "aboutToShow"));
+    uitklap->actions().at(0)->trigger();
+    heel(QStringLiteral("Gekozen onderwerp: Rekenen - Sommen"));
+    if (QTest::currentTestFailed()) return;
+
+    f.StartKwisButton->click();
+    heel(QStringLiteral("Onderwerp: Rekenen - Sommen.\nHoeveel is twee plus twee?\nA: vier, B: drie, C: vijf"));
+    if (QTest::currentTestFailed()) return;
+    // R, and a click on the question, read it again.
+    const QString vraag1 = QStringLiteral("Hoeveel is twee plus twee?\nA: vier, B: drie, C: vijf");
+    for (const bool toets : {true, false}) {
       if (toets) {
         QTest::keyClick(&f, Qt::Key_R);
       } else {
         QTest::mouseClick(f.Labelvraag, Qt::LeftButton, {}, f.Labelvraag->rect().center());
       }
-      QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + vraag1), 20000);
-      QCOMPARE(log, QStringList({QStringLiteral("spreekt: ") + vraag1, QStringLiteral("gezegd: ") + vraag1}));
+      heel(vraag1);
+      if (QTest::currentTestFailed()) return;
     }
-    log.clear();
 
     QTest::keyClick(&f, Qt::Key_1);  // right
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: Goed")), 20000);
-    QCOMPARE(log, QStringList({QStringLiteral("spreekt: Goed"), QStringLiteral("gezegd: Goed")}));
-    log.clear();
+    heel(QStringLiteral("Goed"));
+    if (QTest::currentTestFailed()) return;
 
     QTRY_VERIFY_WITH_TIMEOUT(f.VolgendeVraagBitBtn->isEnabled(), 20000);
     QTest::keyClick(&f, Qt::Key_Return);
@@ -170,10 +191,53 @@ class SpraakTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("spreekt: ") + vraag2), 20000);
     QCOMPARE(log, QStringList({QStringLiteral("afgebroken: ") + oordeel, QStringLiteral("spreekt: ") + vraag2}));
 
-    // Closing the window cuts off the question.
+    // Wrong again, so that the long question is kept for the further round;
+    // the rest of the round right, each next question asked for at once
+    // (every draw picks the entry after the long one).
+    QTest::keyClick(&f, Qt::Key_B);
+    for (int i = 0; i < 7; ++i) platform.Trekkingen.insert(platform.Trekkingen.end(), {1, 0});
+    QTest::keyClick(&f, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(f.VraagEnAntwoordPanel->isEnabled(), 20000);
+    for (int i = 0; i < 6; ++i) {
+      QTest::keyClick(&f, Qt::Key_A);
+      QTest::keyClick(&f, Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(f.VraagEnAntwoordPanel->isEnabled(), 20000);
+    }
+    const QString laatste = QStringLiteral("vraag 6.\nA: goed 6, B: fout1 6, C: fout2 6");
+    QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("spreekt: ") + laatste),
+                              qPrintable(log.join(QLatin1String(" | ")).right(600)), 60000);
+    log.clear();
+    QTest::keyClick(&f, Qt::Key_A);
+    const QString einde = QStringLiteral(
+        "Goed.\nDit was de laatste vraag.\nJe had 8 goed en 2 fout.\nDruk op Tab en dan op Enter om te stoppen.");
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + einde), 20000);
+    QCOMPARE(log, QStringList({QStringLiteral("afgebroken: ") + laatste, QStringLiteral("spreekt: ") + einde,
+                               QStringLiteral("gezegd: ") + einde}));
+    log.clear();
+
+    // As told: Tab, then Enter. The question is said while its box is open.
+    const QString verder = QStringLiteral(
+        "Er zijn nog meer vragen over dit onderwerp. Wil je daar mee verder?\n"
+        "Druk op Enter voor ja, of op N voor nee.");
+    QStringList bijDeVraag;
+    platform.BijJaNee = [&] {
+      QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + verder), 20000);
+      bijDeVraag = std::exchange(log, {});
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!f.RupsTimer->isActive(), 20000);
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.StopDezeRondeBitBtn);
+    QTest::keyClick(f.StopDezeRondeBitBtn, Qt::Key_Return);
+    QCOMPARE(platform.Vragen.size(), std::size_t{1});
+    QCOMPARE(bijDeVraag, QStringList({QStringLiteral("spreekt: ") + verder, QStringLiteral("gezegd: ") + verder}));
+    // The further round starts with the long question; closing the window
+    // cuts it off.
+    const QString verderVraag = QStringLiteral("Onderwerp: Rekenen - Sommen.\n") + vraag2;
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("spreekt: ") + verderVraag), 20000);
+    QCOMPARE(log, QStringList{QStringLiteral("spreekt: ") + verderVraag});
     log.clear();
     f.close();
-    QTRY_COMPARE_WITH_TIMEOUT(log, QStringList{QStringLiteral("afgebroken: ") + vraag2}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(log, QStringList{QStringLiteral("afgebroken: ") + verderVraag}, 20000);
   }
 
   // No speech service: the option is disabled with the reason, told once,

@@ -91,33 +91,81 @@ class ToegankelijkTest : public QObject {
     QCOMPARE(i->text(QAccessible::Description), beschrijving);
   }
 
-  // The verdict becomes the description of the control with the focus; the
-  // next question gives the control its own description back. The answers can be pressed through the layer.
+  // The verdict becomes the description of the control with the focus, and
+  // follows the focus; a control gets its own description back once it no
+  // longer carries the verdict. The answers can be pressed through the layer.
   void OordeelWordtAangekondigd() {
     Venster v;
     v.Start();
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &v.f;
-    const QString eigen = focus->accessibleDescription();
+    // The child has put the focus on the round's stop button with Tab.
+    v.f.StopDezeRondeBitBtn->setFocus(Qt::TabFocusReason);
+    QCOMPARE(v.f.StopDezeRondeBitBtn->accessibleDescription(), QStringLiteral("Deze ronde stoppen"));
 
     QAccessibleInterface* b = Iface(v.f.Labelb);
     QVERIFY(b->actionInterface());
     QVERIFY(b->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(v.f.AantalFoutSpeler1Panel->text(), QStringLiteral("1"));
-    QWidget* nuFocus = QApplication::focusWidget() ? QApplication::focusWidget() : &v.f;
-    QCOMPARE(nuFocus->accessibleDescription(), QStringLiteral("Niet goed, het moest zijn: goed 0"));
+    const QString oordeel = QStringLiteral("Niet goed, het moest zijn: goed 0");
+    // The answer takes the focus off the stop button, to the window until
+    // the next-question button is back; the verdict goes with it.
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &v.f;
+    QCOMPARE(focus->accessibleDescription(), oordeel);
+    QCOMPARE(v.f.StopDezeRondeBitBtn->accessibleDescription(), QStringLiteral("Deze ronde stoppen"));
     // The event that tells a screen reader is checked on the real
     // accessibility bus (tests/a11y): offscreen, Qt sends none.
 
     QTRY_VERIFY_WITH_TIMEOUT(v.f.VolgendeVraagBitBtn->isEnabled(), 20000);
-    QTest::keyClick(&v.f, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), v.f.VolgendeVraagBitBtn);
+    QCOMPARE(v.f.VolgendeVraagBitBtn->accessibleDescription(), oordeel);
+    QCOMPARE(v.f.accessibleDescription(), QString());
+    QTest::keyClick(v.f.VolgendeVraagBitBtn, Qt::Key_Return);
     QVERIFY(v.f.VraagEnAntwoordPanel->isEnabled());
-    QCOMPARE(nuFocus->accessibleDescription(), nuFocus == focus ? eigen : nuFocus->accessibleDescription());
-    QVERIFY(nuFocus->accessibleDescription() != QStringLiteral("Niet goed, het moest zijn: goed 0"));
+    QCOMPARE(v.f.VolgendeVraagBitBtn->accessibleDescription(), QStringLiteral("Enter, spatie of pijl naar rechts"));
+    QCOMPARE(v.f.accessibleDescription(), QString());
     // A pressed answer while the panel is disabled does nothing.
     QTest::keyClick(&v.f, Qt::Key_A);
     b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(v.f.AantalFoutSpeler1Panel->text(), QStringLiteral("1"));
+  }
+
+  // In a game of one the second player's row of the score table is empty:
+  // a screen reader finds nothing there; the first player's row is named.
+  void LegeRijIsVerborgen() {
+    Venster v;
+    v.Start();
+    for (const char* naam : {"NaamSpeler2Panel", "AantalGoedSpeler2Panel", "AantalFoutSpeler2Panel"}) {
+      QAccessibleInterface* i = Iface(v.f.findChild<QWidget*>(QLatin1String(naam)));
+      QVERIFY2(i->state().invisible, naam);
+      QCOMPARE(i->text(QAccessible::Name), QString());
+    }
+    for (const char* naam : {"NaamSpeler1Panel", "AantalGoedSpeler1Panel", "AantalFoutSpeler1Panel"}) {
+      QAccessibleInterface* i = Iface(v.f.findChild<QWidget*>(QLatin1String(naam)));
+      QVERIFY2(!i->state().invisible, naam);
+    }
+    QCOMPARE(Iface(v.f.NaamSpeler1Panel)->text(QAccessible::Name), QStringLiteral("Speler 1: Ada"));
+  }
+
+  // A caterpillar's track tells how far it is; after the round's last right
+  // answer it is in the cave.
+  void RupsInDeGrot() {
+    ProgrammaMap map{"Rekenen\r\nVijf;vijf\r\n", {{QStringLiteral("vijf.txt"), ProgrammaMap::Vragen(5)}}};
+    GescriptPlatform platform;
+    TMainForm f{map.ExeNaam(), &platform};
+    f.show();
+    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
+    QTest::mouseClick(f.StartKwisButton, Qt::LeftButton);
+    QCOMPARE(f.GrotPanel1->accessibleDescription(), QStringLiteral("0 van de 5 stappen naar de grot"));
+    for (int i = 0; i < 5; ++i) {
+      if (i > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(f.VolgendeVraagBitBtn->isEnabled(), 20000);
+        QTest::mouseClick(f.VolgendeVraagBitBtn, Qt::LeftButton);
+      }
+      QTest::mouseClick(f.Labela, Qt::LeftButton);  // right
+      if (i == 3) QCOMPARE(f.GrotPanel1->accessibleDescription(), QStringLiteral("4 van de 5 stappen naar de grot"));
+    }
+    QCOMPARE(f.GrotPanel1->accessibleDescription(), QStringLiteral("In de grot"));
   }
 
   // Every control a child can use on either screen has a name.

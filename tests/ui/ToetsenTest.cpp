@@ -9,15 +9,45 @@
 #include "ui/Besturingen.h"
 #include "ui/Quiz.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 namespace quiz {
+
+namespace {
+
+// A window on a subject of 16 questions; every draw 0, the right answer in
+// Labela.
+struct Venster {
+  ProgrammaMap map{"Rekenen\r\nSommen;sommen\r\n", {{QStringLiteral("sommen.txt"), ProgrammaMap::Vragen(16)}}};
+  GescriptPlatform platform;
+  TMainForm f{map.ExeNaam(), &platform};
+
+  void Toon() {
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTRY_COMPARE(QApplication::focusWidget(), f.NaamSpeler1Edit);
+  }
+  // A round for "Ada", started with the mouse.
+  void Start() {
+    Toon();
+    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
+    QTest::mouseClick(f.StartKwisButton, Qt::LeftButton);
+    QVERIFY(f.VraagEnAntwoordPanel->isVisible());
+  }
+};
+
+}  // namespace
 
 class ToetsenTest : public QObject {
   Q_OBJECT
@@ -106,6 +136,184 @@ class ToetsenTest : public QObject {
     QVERIFY(platform.Vragen.empty());
     QTest::keyClick(f.StopDezeRondeBitBtn, Qt::Key_Space);
     QCOMPARE(platform.Vragen.size(), std::size_t{1});  // the further round is offered
+  }
+
+  // No key sequence throws a round away. A stop button chosen with Tab
+  // keeps Enter only until the child answers; after that Enter means "next
+  // question", also when pressed while the caterpillar still crawls.
+  void EnterNaEenAntwoordIsVolgendeVraag_data() {
+    QTest::addColumn<bool>("tijdensRups");
+    QTest::newRow("Enter once the next-question button is back") << false;
+    QTest::newRow("Enter while the caterpillar crawls") << true;
+  }
+  void EnterNaEenAntwoordIsVolgendeVraag() {
+    QFETCH(bool, tijdensRups);
+    Venster v;
+    v.Start();
+    TMainForm& f = v.f;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.StopDezeRondeBitBtn);
+    QTest::keyClick(f.StopDezeRondeBitBtn, Qt::Key_2);  // wrong
+    QCOMPARE(f.AantalFoutSpeler1Panel->text(), QStringLiteral("1"));
+    if (!tijdensRups) QTRY_VERIFY_WITH_TIMEOUT(f.VolgendeVraagBitBtn->isEnabled(), 20000);
+    QVERIFY(f.RupsTimer->isActive() == tijdensRups);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Return);
+    // The next question is shown (at once, or as soon as the animation has
+    // ended); the round goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(f.VraagEnAntwoordPanel->isEnabled(), 20000);
+    QVERIFY(f.VraagEnAntwoordPanel->isVisible());
+    QCOMPARE(f.NogTeDoenPanel->text(), QStringLiteral("9"));
+    QVERIFY(v.platform.Vragen.empty());
+    QVERIFY(QApplication::focusWidget() != f.StopDezeRondeBitBtn);
+    // One Enter is one question: the queued press is used up.
+    QTest::keyClick(&f, Qt::Key_1);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.RupsTimer->isActive(), 20000);
+    QVERIFY(!f.VraagEnAntwoordPanel->isEnabled());
+  }
+
+  // On the start screen Tab never slides onto the button that ends the
+  // program because the start button before it is disabled; Enter in a
+  // name box moves on as Tab does. Once the start button can be pressed,
+  // Tab reaches both.
+  void StartschermTabEnEnter() {
+    Venster v;
+    v.Toon();
+    TMainForm& f = v.f;
+    QTest::keyClicks(f.NaamSpeler1Edit, QStringLiteral("Ada"));
+    QTest::keyClick(f.NaamSpeler1Edit, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.AantalSpelersRadioGroup->Knop(0)));
+    QCOMPARE(f.NaamSpeler1Edit->text(), QStringLiteral("Ada"));
+    for (int tab = 0; tab < 8; ++tab) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY(QApplication::focusWidget() != f.StopProgrammaBitBtn);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(f.isVisible());
+    QVERIFY(!f.Spel().Beeld.Sluiten);
+
+    f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
+    QVERIFY(f.StartKwisButton->isEnabled());
+    QList<QWidget*> bereikt;
+    for (int tab = 0; tab < 8; ++tab) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      bereikt << QApplication::focusWidget();
+    }
+    QVERIFY(bereikt.contains(f.StartKwisButton));
+    QVERIFY(bereikt.contains(f.StopProgrammaBitBtn));
+  }
+
+  // A key held down counts once. An auto-repeated Enter on a focused button
+  // does not press it; on the quiz screen, repeats of the answer and
+  // next-question keys do nothing.
+  void IngehoudenToetsTeltEenKeer() {
+    Venster v;
+    v.Toon();
+    TMainForm& f = v.f;
+    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
+    f.StartKwisButton->setFocus(Qt::TabFocusReason);
+    const auto herhaal = [](QWidget* w, Qt::Key toets) {
+      QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(w, &e);
+    };
+    herhaal(f.StartKwisButton, Qt::Key_Return);
+    QVERIFY(f.StartPanel->isVisible());
+    QTest::keyClick(f.StartKwisButton, Qt::Key_Return);
+    QVERIFY(f.VraagEnAntwoordPanel->isVisible());
+
+    herhaal(&f, Qt::Key_1);
+    QVERIFY(f.VraagEnAntwoordPanel->isEnabled());
+    QTest::keyClick(&f, Qt::Key_1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.VolgendeVraagBitBtn->isEnabled(), 20000);
+    herhaal(&f, Qt::Key_Return);
+    QVERIFY(f.VolgendeVraagBitBtn->isEnabled());
+    QCOMPARE(f.NogTeDoenPanel->text(), QStringLiteral("9"));
+  }
+
+  // After Yes in the real further-round box, Tab reaches the round's stop
+  // button and chooses it, so that Space presses it.
+  void NaJaIsStopMetTabTeBereiken() {
+    // Every answer is right whatever the draw: 15 questions, a round of 10,
+    // 5 left for a further round.
+    QByteArray vragen;
+    for (int i = 0; i < 15; ++i) vragen += "goed;goed;goed;vraag " + QByteArray::number(i) + "\r\n";
+    ProgrammaMap map{"Rekenen\r\nSommen;sommen\r\n", {{QStringLiteral("sommen.txt"), vragen}}};
+    TMainForm f{map.ExeNaam()};
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
+    QTest::mouseClick(f.StartKwisButton, Qt::LeftButton);
+    for (int i = 0; i < 10; ++i) {
+      QTest::keyClick(&f, Qt::Key_1);
+      if (i < 9) QTest::keyClick(&f, Qt::Key_Return);  // kept until the button is back
+      QTRY_VERIFY_WITH_TIMEOUT(!f.RupsTimer->isActive(), 20000);
+    }
+    QCOMPARE(f.NogTeDoenPanel->text(), QStringLiteral("0"));
+    // Yes in the real box, pressed as soon as it is open.
+    QTimer ja;
+    connect(&ja, &QTimer::timeout, &f, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        ja.stop();
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    ja.start(0);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.StopDezeRondeBitBtn);
+    QTest::keyClick(f.StopDezeRondeBitBtn, Qt::Key_Space);
+    QVERIFY(f.VraagEnAntwoordPanel->isVisible());
+    // The window manager activates the window again.
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(f.NogTeDoenPanel->text(), QStringLiteral("5"));
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), f.StopDezeRondeBitBtn);
+    QTest::keyClick(f.StopDezeRondeBitBtn, Qt::Key_Space);
+    QVERIFY(f.StartPanel->isVisible());
+  }
+
+  // With the menu bar opened by Alt, the right arrow walks its menus and is
+  // not the next-question key.
+  void PijlRechtsInDeMenubalk() {
+    Venster v;
+    v.Start();
+    TMainForm& f = v.f;
+    QTest::keyClick(&f, Qt::Key_1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.VolgendeVraagBitBtn->isEnabled(), 20000);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Alt);
+    QTRY_VERIFY(f.MainMenu1->activeAction());
+    QAction* eerste = f.MainMenu1->activeAction();
+    QTest::keyClick(f.MainMenu1, Qt::Key_Right);
+    QVERIFY(f.MainMenu1->activeAction() != eerste);
+    QVERIFY(f.VolgendeVraagBitBtn->isEnabled());
+    QVERIFY(!f.VraagEnAntwoordPanel->isEnabled());
+  }
+
+  // The answers show the letters that the keys name once a key has
+  // answered; a round played with the mouse alone shows none.
+  void LettersBijDeAntwoorden() {
+    Venster v;
+    v.Start();
+    TMainForm& f = v.f;
+    const Tekstlabel* labels[] = {f.Labela, f.Labelb, f.Labelc};
+    QTest::mouseClick(f.Labela, Qt::LeftButton);
+    for (const Tekstlabel* l : labels) QVERIFY(l->Letter().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(f.VolgendeVraagBitBtn->isEnabled(), 20000);
+    QTest::mouseClick(f.VolgendeVraagBitBtn, Qt::LeftButton);
+    QTest::keyClick(&f, Qt::Key_B);
+    QCOMPARE(f.Labela->Letter(), QStringLiteral("A"));
+    QCOMPARE(f.Labelb->Letter(), QStringLiteral("B"));
+    QCOMPARE(f.Labelc->Letter(), QStringLiteral("C"));
+    // The letter stands before the answer's text, which moves right.
+    const QImage beeld = f.Labela->grab().toImage();
+    bool inkt = false;
+    for (int x = 0; x < 8 && !inkt; ++x) {
+      for (int y = 0; y < beeld.height() && !inkt; ++y) inkt = QColor(beeld.pixel(x, y)).value() < 100;
+    }
+    QVERIFY(inkt);
   }
 };
 
