@@ -111,22 +111,6 @@ std::u32string Vergelijkvorm(std::string_view bytes) {
   return s;
 }
 
-// Number of letters to add, drop or change to make `a` into `b`.
-std::size_t Afstand(const std::u32string& a, const std::u32string& b) {
-  std::vector<std::size_t> rij(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) rij[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t schuin = rij[0];
-    rij[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t boven = rij[j];
-      rij[j] = std::min({rij[j] + 1, rij[j - 1] + 1, schuin + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      schuin = boven;
-    }
-  }
-  return rij[b.size()];
-}
-
 // True when a part reads as a question: it ends in "?", perhaps followed by
 // a closing quote or bracket ('Wat betekent "How are you?"').
 bool IsVraag(std::string_view s) {

@@ -89,22 +89,6 @@ std::vector<std::u32string> Woorden(const std::u32string& s) {
   return uit;
 }
 
-// Number of letters to add, drop or change to make `a` into `b`.
-std::size_t Afstand(const std::u32string& a, const std::u32string& b) {
-  std::vector<std::size_t> rij(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) rij[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t schuin = rij[0];
-    rij[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t boven = rij[j];
-      rij[j] = std::min({rij[j] + 1, rij[j - 1] + 1, schuin + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      schuin = boven;
-    }
-  }
-  return rij[b.size()];
-}
-
 // ---- Numbers ----------------------------------------------------------------
 
 // An answer that holds exactly one number: its value and what stands with it
@@ -417,6 +401,21 @@ std::array<TrucScore, AantalTrucs> ScoorTrucs(const std::vector<RaadVraag>& vrag
   std::array<TrucScore, AantalTrucs> score = GeenScore();
   for (const RaadVraag& r : vragen) Speel(r, score);
   return score;
+}
+
+std::size_t Afstand(const std::u32string& a, const std::u32string& b) {
+  std::vector<std::size_t> rij(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) rij[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t schuin = rij[0];
+    rij[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t boven = rij[j];
+      rij[j] = std::min({rij[j] + 1, rij[j - 1] + 1, schuin + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      schuin = boven;
+    }
+  }
+  return rij[b.size()];
 }
 
 bool IsRaadtruc(const TrucScore& score) {

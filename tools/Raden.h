@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,10 @@ using RaadVraag = std::array<std::string_view, 4>;
 
 // The score of every trick over `vragen`, in the order of Truc.
 std::array<TrucScore, AantalTrucs> ScoorTrucs(const std::vector<RaadVraag>& vragen);
+
+// Number of letters to add, drop or change to make `a` into `b` (code
+// points; the checker also uses it to find near-identical texts).
+std::size_t Afstand(const std::u32string& a, const std::u32string& b);
 
 // True when the score is a finding: at least MinimumVragen questions and more
 // than half of them won.
