@@ -451,8 +451,27 @@ class Uitspraak {
     if (naam.size() < 2 || !(naam[0] >= 'A' && naam[0] <= 'Z') || !(naam[1] >= 'a' && naam[1] <= 'z')) {
       return std::nullopt;
     }
+    if (*n == 1 && IsEngelseIk(i)) return std::nullopt;
     Zeg("de " + quiz::Rangtelwoord(*n));
     return i + 1;
+  }
+
+  // The English "I" of "Yes I can" or "Then I'm late" after a capitalised
+  // word: an apostrophe or a verb that English puts after "I" follows it.
+  // ("was" is left out: "Willem I was koning" is Dutch.)
+  bool IsEngelseIk(std::size_t i) const {
+    if (IsTeken(i + 1, '\'') || IsTeken(i + 1, 0x2019)) return true;
+    const std::size_t v = Volgende(i);
+    if (v == npos || !Is(v, Soort::Woord)) return false;
+    static constexpr std::string_view werkwoorden[] = {
+        "am",   "can",  "could", "did",    "do",     "don",   "feel",  "get",   "go",    "got",
+        "had",  "have", "hope",  "know",   "like",   "live",  "love",  "may",   "might", "must",
+        "need", "play", "saw",   "see",    "should", "think", "want",  "went",  "will",  "would",
+        "also", "always", "never", "often", "really", "usually", "just", "read", "eat"};
+    for (std::string_view w : werkwoorden) {
+      if (s_[v].tekst == w) return true;
+    }
+    return false;
   }
 
   // "en/of": "en of".

@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"roman_after_a_name", "Willem III en Lodewijk XIV", "Willem de derde en Lodewijk de veertiende"},
         Geval{"roman_one_and_five", "Willem I, Karel V", "Willem de eerste, Karel de vijfde"},
         Geval{"lone_capital_i_stays", "\"I am eleven\"", "\"I am eleven\""},
+        Geval{"english_i_after_a_capitalised_word", "Yes I can. Then I'm late", "Yes I can. Then I'm late"},
+        Geval{"roman_one_before_was", "Willem I was koning", "Willem de eerste was koning"},
         Geval{"ik_stays", "Ik ben Willem", "Ik ben Willem"},
         Geval{"not_after_a_word_in_capitals", "KLAS II", "KLAS II"},
         Geval{"not_a_roman_number", "Karel IIII", "Karel IIII"},
