@@ -375,12 +375,23 @@ def groot_scherm():
     wacht(lambda b: b.pixel(midden, onder - 3) == ZILVER, "silver below the normal panel")
     voer_uit("xdotool", "windowfocus", "--sync", venster)
     voer_uit("xdotool", "key", "F11")
-    hoogte = onder + 1 - boven
-    factor = min(BREEDTE / 760, hoogte / 540)
-    links = (BREEDTE - round(760 * factor)) // 2
-    beeld = wacht(lambda b: b.pixel(midden, onder - 3) != ZILVER and b.pixel(links - 3, boven + hoogte // 2) == ZILVER
-                  and b.pixel(links + 3, boven + hoogte // 2) != ZILVER,
-                  "the panel enlarged to the screen's height")
+    # The menu bar grows with the panel, so the client area below it starts
+    # lower: the panel fills what is left, found anew in each picture.
+    maat = {}
+
+    def vergroot(b):
+        rand = next((y for y in range(wy, wy + 200) if b.pixel(wx + 2, y) == ZILVER), None)
+        if rand is None or rand < boven:
+            return False
+        hoogte = onder + 1 - rand
+        factor = min(BREEDTE / 760, hoogte / 540)
+        links = (BREEDTE - round(760 * factor)) // 2
+        maat.update(boven=rand, factor=factor, links=links)
+        return (b.pixel(midden, onder - 3) != ZILVER and b.pixel(links - 3, rand + hoogte // 2) == ZILVER
+                and b.pixel(links + 3, rand + hoogte // 2) != ZILVER)
+
+    beeld = wacht(vergroot, "the panel enlarged to the screen's height")
+    boven, factor, links = maat["boven"], maat["factor"], maat["links"]
     if beeld.pixel(midden, boven + 2) == ZILVER:
         raise Fout("the enlarged panel should start at the top of the client area")
     # The stop button of the start screen, at its place times the factor.
