@@ -180,11 +180,15 @@ TEST_F(VindBestandTest, FindsAndReadsThroughAFolderWithAnAccent) {
   EXPECT_EQ(inhoud, "ij;ei;y;Welke?\r\n");
 }
 
+// A web page has no program file of its own (under Node the running program
+// is Node itself), so this holds for the desktop builds only.
+#ifndef __EMSCRIPTEN__
 TEST(BepaalExeNaam, NamesThisProgram) {
   const std::string exe = BepaalExeNaam();
   EXPECT_TRUE(BestandBestaat(exe)) << exe;
   EXPECT_EQ(Pad(exe).stem(), "core_tests");
 }
+#endif
 
 }  // namespace
 }  // namespace quiz
