@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, laad, serveer, kiesOnderwerp, tekst, QUIZ_URL, SITE } from './hulp.mjs';
 
-const ONDERWERP = ['Rekenen', 'Optellen en aftrekken tot 100 (groep 3-4)'];
+// The first subject of the first category, as the keys reach it.
+const ONDERWERP = ['Rekenen', 'Getallen tot 20 (groep 3)'];
 
 // How a child does each step, per way of input.
 const manieren = {

@@ -101,10 +101,17 @@ test('read aloud says the question and answers, then the verdict, with a Dutch v
     assert.equal(info, 'Vraag voor: Anaïs');
     await page.locator('#Labelc').click();
     const oordeel = await tekst(page, 'KwisInfoLabel');
-    assert.deepEqual(await page.evaluate(() => window.gezegd), [
-      '<stop>',
+    // A times table read as a teacher says it: "7 × 8" is "7 keer 8".
+    const gesprokenVraag = vraag.replace(/(\d) [×x] (\d)/g, '$1 keer $2');
+    const gezegd = await page.evaluate(() => window.gezegd);
+    // Before the question: the start screen, the chosen subject (its groups
+    // read as "4 tot 5") and the subject of the round.
+    assert.ok(gezegd.includes('Gekozen onderwerp: Rekenen - Tafels (groep 4 tot 5) [nl-NL]'), gezegd.join('\n'));
+    const begin = gezegd.indexOf(`${info} [nl-NL]`);
+    assert.ok(begin > 0, gezegd.join('\n'));
+    assert.deepEqual(gezegd.slice(begin), [
       `${info} [nl-NL]`,
-      `${vraag} [nl-NL]`,
+      `${gesprokenVraag} [nl-NL]`,
       `A: ${a}, B: ${bb}, C: ${c} [nl-NL]`,
       '<stop>',
       `${oordeel} [nl-NL]`,
@@ -113,7 +120,7 @@ test('read aloud says the question and answers, then the verdict, with a Dutch v
     await page.evaluate(() => { window.gezegd = []; });
     await page.keyboard.press('r');
     assert.deepEqual(await page.evaluate(() => window.gezegd), [
-      '<stop>', `${vraag} [nl-NL]`, `A: ${a}, B: ${bb}, C: ${c} [nl-NL]`, `${oordeel} [nl-NL]`,
+      '<stop>', `${gesprokenVraag} [nl-NL]`, `A: ${a}, B: ${bb}, C: ${c} [nl-NL]`, `${oordeel} [nl-NL]`,
     ]);
   } finally {
     await b.sluit();
