@@ -71,7 +71,8 @@ test('every control stands where the layout table says, at scale 1 and with Groo
     assert.ok(Math.abs(hoogte / 540 - factor) < 0.001);
     assert.ok(Math.abs(breedte - vlak[0]) < 1 || Math.abs(hoogte - vlak[1]) < 1, 'fills the window');
     const p = await plaatsen(page);
-    for (const naam of ['Labela', 'ControllPanel', 'Rups1Speler1']) {
+    // (Not a caterpillar: after the answer above it may be crawling.)
+    for (const naam of ['Labela', 'ControllPanel', 'Labelvraag']) {
       assert.deepEqual(p[naam].pagina.map((v) => Math.round(v / factor)), p[naam].tabel, naam);
     }
     await page.screenshot({ path: path.join(BOUW, 'schermafdruk-groot.png') });
