@@ -14,4 +14,4 @@ cmake --build "$bouwmap" -j"$(nproc)"
 cd "$bron/web/tests"
 # The browser is Debian's /usr/bin/chromium; npm never downloads one.
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null
-QUIZ_WEB_BOUW="$bouwmap" node --test --test-concurrency=1 --test-reporter=spec
+QUIZ_WEB_BOUW="$bouwmap" node --test --test-concurrency=1

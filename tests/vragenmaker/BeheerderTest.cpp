@@ -147,7 +147,7 @@ class BeheerderTest : public QObject {
     });
     kijk.start(10);
     const BeheerderUitslag u =
-        SlaOpAlsBeheerder(&venster, {{"DATA/dieren.txt", "nieuw\r\n"}}, "sh", {"-c", "exec sleep 600", "sh"});
+        SlaOpAlsBeheerder(&venster, {{"DATA/dieren.txt", "nieuw\r\n"}}, "python3", {"-c", "import signal; signal.pause()"});
     QVERIFY(u.fout);
     QVERIFY2(u.fout->contains(QStringLiteral("wacht niet langer")), qPrintable(*u.fout));
   }
