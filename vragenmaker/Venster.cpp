@@ -722,44 +722,86 @@ void VragenmakerVenster::VoegVraagToe() {
   tabel_->edit(i);
 }
 
+namespace {
+QString AantalVragen(std::size_t n) {
+  return n == 1 ? VragenmakerVenster::tr("1 vraag") : VragenmakerVenster::tr("%1 vragen").arg(n);
+}
+}  // namespace
+
+// Cells copied in a spreadsheet go in below the current row. A paste is seen
+// at once and undone in one step, so a ";" that cannot stay is replaced and
+// the status bar says so, as it says what was left out.
 void VragenmakerVenster::Plak() {
   if (!RondCelAf() || !vragenModel_->HuidigBestand()) return;
   const QString tekst = QApplication::clipboard()->text();
-  bool aangepast = false;
-  const auto rijen = VraagRijen(tekst.toStdString(), &aangepast);
-  if (rijen.empty()) return;
+  VraagInvoer invoer = VraagRijen(LeesKlembord(tekst.toStdString()));
+  VervangPuntkomma(invoer);
+  const QString verslag = Q(Verslag(invoer, true)).replace('\n', ' ');
+  if (invoer.rijen.empty()) {
+    statusBar()->showMessage(verslag.isEmpty() ? tr("Er staan geen vragen op het klembord.")
+                                               : tr("Niets geplakt.") + ' ' + verslag);
+    return;
+  }
   const int rij = tabel_->currentIndex().isValid() ? tabel_->currentIndex().row() + 1 : vragenModel_->rowCount();
   QString fout;
-  if (!vragenModel_->VoegRijenIn(rij, rijen, &fout)) {
+  if (!vragenModel_->VoegRijenIn(rij, invoer.rijen, &fout)) {
     if (!fout.isEmpty()) dialogen_->Meld(this, tr("Plakken"), fout);
     return;
   }
-  statusBar()->showMessage(tr("%n vragen geplakt.", nullptr, static_cast<int>(rijen.size())) +
-                           (aangepast ? tr(" Een ; of een regeleinde in een cel is vervangen.") : QString()));
+  statusBar()->showMessage(tr("%1 geplakt.").arg(AantalVragen(invoer.rijen.size())) +
+                           (verslag.isEmpty() ? QString() : ' ' + verslag));
 }
 
+// A CSV file's rows go in after the last row, and one message afterwards
+// says what was added, left out and changed. A ";" in a cell is the
+// teacher's choice: made a comma, or nothing imported.
 void VragenmakerVenster::Importeer() {
   if (!RondCelAf()) return;
+  const QString titel = tr("CSV importeren");
   if (!vragenModel_->HuidigBestand()) {
-    dialogen_->Meld(this, tr("CSV importeren"), tr("Kies eerst een onderwerp."));
+    dialogen_->Meld(this, titel, tr("Kies eerst een onderwerp."));
     return;
   }
-  const QString naam = dialogen_->OpenBestand(this, tr("CSV importeren"), tr("CSV-bestanden (*.csv *.txt)"));
+  const QString naam = dialogen_->OpenBestand(this, titel, tr("CSV-bestanden (*.csv *.txt)"));
   if (naam.isEmpty()) return;
   std::string bytes;
   try {
     LeesBestand(naam.toStdString(), bytes);
   } catch (const BestandsFout& f) {
-    dialogen_->Meld(this, tr("CSV importeren"), tr("%1 kan niet gelezen worden.").arg(naam));
+    dialogen_->Meld(this, titel, tr("%1 kan niet gelezen worden.").arg(naam));
     return;
   }
-  // A spreadsheet saved on Windows writes its own code page.
-  const bool bom = bytes.starts_with("\xEF\xBB\xBF");
-  const auto rijen = VraagRijen(bom ? bytes : NaarUtf8(bytes));
-  QString fout;
-  if (!vragenModel_->VoegRijenIn(vragenModel_->rowCount(), rijen, &fout) && !fout.isEmpty()) {
-    dialogen_->Meld(this, tr("CSV importeren"), fout);
+  const auto tekst = CsvTekst(bytes);
+  if (!tekst) {
+    dialogen_->Meld(this, titel,
+                    tr("%1 is geen tekstbestand. Sla de tabel in de spreadsheet op als CSV "
+                       "(Bestand > Opslaan als) en importeer dat bestand.")
+                        .arg(naam));
+    return;
   }
+  VraagInvoer invoer = VraagRijen(LeesCsv(*tekst, RaadCsvScheiding(*tekst)));
+  if (!invoer.puntkomma.empty()) {
+    const int k = dialogen_->Kies(
+        this, titel,
+        tr("In %1 staat een puntkomma (;) in een cel. Een puntkomma kan niet in een vraag of antwoord staan: "
+           "in het vragenbestand scheidt hij de delen.")
+            .arg(Q(Rijen(invoer.puntkomma))),
+        {tr("Vervangen door een komma"), tr("Import afbreken")});
+    if (k != 0) return;
+    VervangPuntkomma(invoer);
+  }
+  const QString verslag = Q(Verslag(invoer, false));
+  const QString nawoord = verslag.isEmpty() ? QString() : "\n\n" + verslag;
+  if (invoer.rijen.empty()) {
+    dialogen_->Meld(this, titel, tr("Het bestand bevat geen vragen; er is niets toegevoegd.") + nawoord);
+    return;
+  }
+  QString fout;
+  if (!vragenModel_->VoegRijenIn(vragenModel_->rowCount(), invoer.rijen, &fout)) {
+    dialogen_->Meld(this, titel, (fout.isEmpty() ? QString() : fout + ' ') + tr("Er is niets toegevoegd."));
+    return;
+  }
+  dialogen_->Meld(this, titel, tr("%1 toegevoegd.").arg(AantalVragen(invoer.rijen.size())) + nawoord);
 }
 
 void VragenmakerVenster::PlanControle() {

@@ -364,7 +364,7 @@ class VensterTest : public QObject {
     QTest::addColumn<QString>("stappen");
     const QByteArray gemengd("* kop\r\n12;11;13;Hoeveel is 7 + 5?\nfout;regel\r\ncaf\xE9;b;c;d\r\n\r\nx;y;z;w;\x1A" "staart");
     // e: edit a cell, i: insert two rows, d: delete row 0, m: move row 0
-    // down, p: paste rows with a ";" in a cell, u: a character that makes
+    // down, p: paste a row with a ";" made a ",", u: a character that makes
     // the file UTF-8.
     for (const char* stappen : {"e", "eee", "i", "d", "m", "p", "u", "eidmpu", "ue"}) {
       QTest::addRow("mixed_%s", stappen) << gemengd << QString::fromLatin1(stappen);
@@ -386,7 +386,12 @@ class VensterTest : public QObject {
         case 'e': model.setData(model.index(0, KolomVraag), QStringLiteral("Nieuwe vraag %1?").arg(stapel.count())); break;
         case 'd': QVERIFY(model.VerwijderRijen({0})); break;
         case 'm': model.VerplaatsRij(0, model.rowCount() - 1); break;
-        case 'p': QVERIFY(model.VoegRijenIn(1, VraagRijen("x?\t\"a;b\"\tc\td\n"))); break;
+        case 'p': {
+          VraagInvoer geplakt = VraagRijen(LeesKlembord("x?\ta;b\tc\td\n"));
+          VervangPuntkomma(geplakt);
+          QVERIFY(model.VoegRijenIn(1, geplakt.rijen));
+          break;
+        }
         case 'u': QVERIFY(model.setData(model.index(0, KolomGoed), QStringLiteral("\u03A9"))); break;
       }
     }
