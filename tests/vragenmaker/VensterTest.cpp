@@ -52,8 +52,10 @@ class Script : public Dialogen {
   std::deque<QString> teksten;
   QString opslaanAls;
   QStringList gevraagd;
-  int Kies(QWidget*, const QString& titel, const QString&, const QStringList&) override {
+  QStringList kiesTeksten;  // the text of each question with buttons
+  int Kies(QWidget*, const QString& titel, const QString& tekst, const QStringList&) override {
     gevraagd << titel;
+    kiesTeksten << tekst;
     if (keuzes.empty()) return -1;
     const int k = keuzes.front();
     keuzes.pop_front();
@@ -273,6 +275,129 @@ class VensterTest : public QObject {
     stapel.undo();
     QCOMPARE(b.doc.Bytes(), oud);
     QCOMPARE(b.doc.Coderingswijze(), Codering::Windows1252);
+  }
+
+  // A CSV import adds its questions as one step and then says, in one
+  // message, how many and what it left out or changed; a file without
+  // questions adds nothing. "Unicode text" (UTF-16) is read, and the rows go
+  // into the file in its own encoding.
+  void ImportSaysWhatItDid_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QByteArray>("nieuw");  // the lines added to the file
+    QTest::addColumn<QString>("melding");
+    const QString kolomE = QStringLiteral(
+        "Kolom E is niet gebruikt: een vraag staat in kolom A tot en met D (vraag, goed antwoord, fout antwoord 1 en 2).");
+    QTest::newRow("rows_left_out")
+        << QByteArray("Vraag;Goed antwoord;Fout 1;Fout 2\r\nx?;a;b;c\r\n;a;b;c\r\ny?;d;e;f;notitie\r\n")
+        << QByteArray("a;b;c;x?\r\nd;e;f;y?\r\n")
+        << QStringLiteral("2 vragen toegevoegd.\n\n"
+                          "Rij 1 is overgeslagen: dat is een kopregel met de namen van de kolommen.\n"
+                          "Rij 3 is overgeslagen: er staat geen vraag in de eerste kolom.\n") +
+               kolomE;
+    QTest::newRow("line_end_in_a_field") << QByteArray("\"twee\nregels?\",a,b,c\n") << QByteArray("a;b;c;twee regels?\r\n")
+                                         << QStringLiteral("1 vraag toegevoegd.\n\n"
+                                                           "Rij 1: een regeleinde of tab in een cel is een spatie geworden.");
+    static constexpr char16_t unicode[] = u"Vraag\tGoed\tFout 1\tFout 2\r\nWat is \u00E9\u00E9n?\t1\t2\t3\r\n";
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2) +
+                             QByteArray(reinterpret_cast<const char*>(unicode), sizeof unicode - sizeof(char16_t));
+    QTest::newRow("utf16_le") << utf16 << QByteArray("1;2;3;Wat is \xE9\xE9n?\r\n")
+                              << QStringLiteral("1 vraag toegevoegd.\n\n"
+                                                "Rij 1 is overgeslagen: dat is een kopregel met de namen van de kolommen.");
+    QTest::newRow("empty") << QByteArray() << QByteArray()
+                           << QStringLiteral("Het bestand bevat geen vragen; er is niets toegevoegd.");
+    QTest::newRow("header_only") << QByteArray("Vraag,Goed,Fout 1,Fout 2\r\n") << QByteArray()
+                                 << QStringLiteral("Het bestand bevat geen vragen; er is niets toegevoegd.\n\n"
+                                                   "Rij 1 is overgeslagen: dat is een kopregel met de namen van de kolommen.");
+  }
+  void ImportSaysWhatItDid() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QByteArray, nieuw);
+    QFETCH(QString, melding);
+    const std::string oud = "caf\xE9;b;c;Wat?\r\n";  // Windows-1252
+    Inhoud(oud);
+    Schrijf(map_ / "import.csv", csv.toStdString());
+    Script script;
+    script.openBestand = QString::fromStdString((map_ / "import.csv").string());
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    const Bestand* b = venster.Vragen()->HuidigBestand();
+    venster.Importeer();
+    QCOMPARE(script.gevraagd, QStringList{QStringLiteral("CSV importeren: ") + melding});
+    QCOMPARE(QByteArray::fromStdString(b->doc.Bytes()), QByteArray::fromStdString(oud) + nieuw);
+    QCOMPARE(venster.Stapel()->count(), nieuw.isEmpty() ? 0 : 1);
+    venster.Stapel()->undo();
+    QCOMPARE(b->doc.Bytes(), oud);
+  }
+
+  // A ";" cannot stand in a question file: the import names the rows that
+  // hold one and the teacher chooses between a comma and no import at all.
+  void SemicolonInAFieldIsTheTeachersChoice_data() {
+    QTest::addColumn<int>("keuze");
+    QTest::addColumn<QByteArray>("bestand");
+    QTest::addColumn<QStringList>("gevraagd");
+    const QByteArray oud = QByteArray::fromStdString(Vier);
+    QTest::newRow("comma") << 0 << oud + "a;b,c;d;x?\r\ne;f;g;y?\r\nh;i;j;Kies: rood, of blauw?\r\n"
+                           << QStringList{QStringLiteral("CSV importeren"),
+                                          QStringLiteral("CSV importeren: 3 vragen toegevoegd.\n\n"
+                                                         "Rijen 1 en 3: een puntkomma (;) is een komma geworden.")};
+    QTest::newRow("cancel") << 1 << oud << QStringList{QStringLiteral("CSV importeren")};
+  }
+  void SemicolonInAFieldIsTheTeachersChoice() {
+    QFETCH(int, keuze);
+    QFETCH(QByteArray, bestand);
+    QFETCH(QStringList, gevraagd);
+    Inhoud(Vier);
+    Schrijf(map_ / "import.csv", "x?\t\"a\"\t\"b;c\"\td\ny?\te\tf\tg\nKies: rood; of blauw?\th\ti\tj\n");
+    Script script;
+    script.openBestand = QString::fromStdString((map_ / "import.csv").string());
+    script.keuzes = {keuze};
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    venster.Importeer();
+    QCOMPARE(script.gevraagd, gevraagd);
+    QVERIFY(script.kiesTeksten.value(0).startsWith(QStringLiteral("In rijen 1 en 3 staat een puntkomma (;) in een cel.")));
+    QCOMPARE(QByteArray::fromStdString(venster.Vragen()->HuidigBestand()->doc.Bytes()), bestand);
+  }
+
+  // Pasted text follows the spreadsheet's clipboard: one column is one
+  // question to a line whatever commas it holds, a quote is the cell's own
+  // unless the spreadsheet quoted the cell; the status bar says what
+  // changed. Ctrl+V in the table pastes rows as Ctrl+Shift+V does.
+  void PasteFollowsTheClipboard_data() {
+    QTest::addColumn<QString>("klembord");
+    QTest::addColumn<QByteArray>("nieuw");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("one_column_with_commas")
+        << QStringLiteral("Wat is 1,5 + 1?\nNoem een kleur: rood; of blauw?\n")
+        << QByteArray(";;;Wat is 1,5 + 1?\r\n;;;Noem een kleur: rood, of blauw?\r\n")
+        << QStringLiteral("2 vragen geplakt. Geplakte rij 2: een puntkomma (;) is een komma geworden.");
+    QTest::newRow("quotes")
+        << QStringLiteral("\"Zeg \"\"hallo\"\"\"\ta\tb\tc\n\"Hallo\td\te\tf\nHij zei \"ja\"\tg\th\ti\n")
+        << QByteArray("a;b;c;Zeg \"hallo\"\r\nd;e;f;\"Hallo\r\ng;h;i;Hij zei \"ja\"\r\n")
+        << QStringLiteral("3 vragen geplakt.");
+    QTest::newRow("header_and_no_question")
+        << QStringLiteral("Vraag\tGoed antwoord\n\tx\nv?\tw\n") << QByteArray("w;;;v?\r\n")
+        << QStringLiteral("1 vraag geplakt. Geplakte rij 1 is overgeslagen: dat is een kopregel met de namen van de "
+                          "kolommen. Geplakte rij 2 is overgeslagen: er staat geen vraag in de eerste kolom.");
+  }
+  void PasteFollowsTheClipboard() {
+    QFETCH(QString, klembord);
+    QFETCH(QByteArray, nieuw);
+    QFETCH(QString, status);
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    venster.Tabel()->setCurrentIndex(venster.Vragen()->index(0, KolomVraag));
+    QApplication::clipboard()->setText(klembord);
+    QTest::keyClick(venster.Tabel(), Qt::Key_V, Qt::ControlModifier);
+    const Bestand* b = venster.Vragen()->HuidigBestand();
+    QCOMPARE(QByteArray::fromStdString(b->doc.Bytes()), QByteArray::fromStdString(Vier) + nieuw);
+    QCOMPARE(venster.statusBar()->currentMessage(), status);
+    QCOMPARE(venster.Stapel()->count(), 1);
+    QVERIFY(script.gevraagd.isEmpty());
   }
 
   // A cell typed in and emptied again gives back the line's own bytes, also
