@@ -149,7 +149,8 @@ std::string Utf16NaarUtf8(std::string_view bytes, bool grootEind) {
   return uit;
 }
 
-// A column title reduced to what counts: small letters and digits.
+// A column title reduced to what counts: small letters, without the blanks
+// and punctuation (". : - _ ( )") a title may carry.
 std::string Kern(std::string_view cel) {
   std::string uit;
   for (const char c : KleineLetters(cel)) {
@@ -175,8 +176,8 @@ constexpr std::array<std::string_view, 37> Kolomtitels = {
     "onjuisteantwoord", "afleider", "wrong", "wronganswer", "keuze"};
 
 // The question column's titles: alone enough to make a row a title row.
-constexpr std::array<std::string_view, 7> Vraagtitels = {"vraag",        "vragen",        "devraag", "vraagtekst",
-                                                         "vraagstelling", "opgave",       "question"};
+constexpr std::array<std::string_view, 7> Vraagtitels = {
+    "vraag", "vragen", "devraag", "vraagtekst", "vraagstelling", "opgave", "question"};
 
 bool InLijst(std::string_view kern, auto const& lijst) {
   if (std::find(lijst.begin(), lijst.end(), kern) != lijst.end()) return true;

@@ -68,7 +68,7 @@ struct VraagInvoer {
   std::optional<std::size_t> kopregel;     // left out: a row of column titles
   std::vector<std::size_t> zonderVraag;    // left out: text, but no question
   std::vector<std::size_t> sterAntwoord;   // left out: the right answer starts with "*"
-  std::size_t kolommen = 0;                // columns holding text in `rijen`' rows
+  std::size_t kolommen = 0;                // up to the last column with text in a kept row
   std::vector<std::size_t> regeleinde;     // a line end or tab in a cell became a blank
   std::vector<std::size_t> puntkomma;      // a ";" in a cell (still there: see below)
   bool puntkommaVervangen = false;
