@@ -770,6 +770,7 @@ void VragenmakerVenster::PlanControle() {
 
 void VragenmakerVenster::Controleer() {
   controleGepland_ = false;
+  regelGeheugen_.Opruimen();
   bevindingen_->clear();
   auto regelTekst = [](const check::Bevinding& b) { return Q(b.tekst); };
 
@@ -789,7 +790,7 @@ void VragenmakerVenster::Controleer() {
       b.inhoud = it->second->doc.Bytes();
       return b;
     };
-    const check::MenuOordeel oordeel = check::BeoordeelMenu(menu_->doc.Bytes(), bron, maat_.get());
+    const check::MenuOordeel oordeel = check::BeoordeelMenu(menu_->doc.Bytes(), bron, maat_.get(), &regelGeheugen_);
     std::map<std::size_t, QString> perRegel;
     for (const auto& f : oordeel.bevindingen) {
       if (f.ernst == check::Ernst::Info) continue;
@@ -834,7 +835,7 @@ void VragenmakerVenster::Controleer() {
     return;
   }
   // The question file, from its document.
-  const check::VragenOordeel v = check::BeoordeelVragen(b->doc.Bytes(), maat_.get());
+  const check::VragenOordeel v = check::BeoordeelVragen(b->doc.Bytes(), maat_.get(), &regelGeheugen_);
   std::map<std::size_t, QString> perRegel;
   for (const auto& f : v.bevindingen) {
     if (f.ernst == check::Ernst::Info) continue;
