@@ -452,7 +452,11 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
     if (rij >= 0) tabel_->setCurrentIndex(vragenModel_->index(rij, KolomVraag));
   });
   connect(stapel_, &QUndoStack::indexChanged, this, [this] { WerkTitelBij(); });
-  connect(vragenModel_, &QAbstractItemModel::dataChanged, this, [this] { ToonVoorbeeld(); });
+  connect(vragenModel_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& rollen) {
+            // New findings change how a row is marked, not what the preview shows.
+            if (rollen.isEmpty() || rollen.contains(Qt::DisplayRole) || rollen.contains(Qt::EditRole)) ToonVoorbeeld();
+          });
   WerkTitelBij();
   WerkSpellenBij();
   ToonVoorbeeld();
