@@ -1,11 +1,13 @@
 // Speed of the Vragenmaker, offscreen (bench/vragenmaker.sh runs it):
 //  - open, check and show a question file of 100,000 lines, against the time
 //    quiz-check takes to judge the same file (its process, start to end);
-//  - one cell edit in a file of 2,000 questions, with the check after it
+//  - one cell edit in a file of 2,000 questions, with the check the edit
+//    plans and the repaint, both run by the event loop as after a real edit
 //    (goal: under 16 ms);
 //  - the memory that 20 mixed edits add on a file of 100,000 lines, and the
 //    part of it the undo stack holds (goal: less than the file's size).
-// Prints medians of several runs. Usage: vragenmaker QUIZ-CHECK [RUNS].
+// Prints medians of several runs. Usage: vragenmaker QUIZ-CHECK [RUNS];
+// RUNS 0 measures the cell edit alone.
 #include "vragenmaker/Venster.h"
 
 #include "GrootBestand.h"
@@ -75,8 +77,10 @@ int main(int argc, char** argv) {
     venster.Tabel()->repaint();
     open.push_back(Ms(Klok::now() - t1));
   }
-  std::printf("100,000 lines: quiz-check %.0f ms, Vragenmaker open+check+show %.0f ms (%.2fx)\n", Mediaan(check),
-              Mediaan(open), Mediaan(open) / Mediaan(check));
+  if (keer) {
+    std::printf("100,000 lines: quiz-check %.0f ms, Vragenmaker open+check+show %.0f ms (%.2fx)\n", Mediaan(check),
+                Mediaan(open), Mediaan(open) / Mediaan(check));
+  }
 
   quiz::vm::VragenmakerVenster venster;
   venster.show();
@@ -88,14 +92,13 @@ int main(int argc, char** argv) {
     auto* v = venster.Vragen();
     const auto t0 = Klok::now();
     v->setData(v->index(i, quiz::vm::KolomVraag), QStringLiteral("Nieuwe vraag %1?").arg(i));
-    venster.Controleer();
     QApplication::processEvents();
     opnieuw.push_back(Ms(Klok::now() - t0));
   }
   std::printf("2,000 questions: one cell edit and the check again: median %.2f ms, slowest %.2f ms (goal: under 16 ms)\n",
               Mediaan(opnieuw), *std::max_element(opnieuw.begin(), opnieuw.end()));
 
-  {
+  if (keer) {
     // 20 mixed steps on the large file: typing in cells, rows added, pasted,
     // moved and removed.
     quiz::vm::VragenmakerVenster groot20;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <deque>
 #include <dirent.h>
 #include <filesystem>
 #include <map>
@@ -19,6 +20,7 @@
 #include <new>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <utility>
 
 namespace quiz::check {
@@ -708,7 +710,8 @@ Hinttekst Hint(std::string_view gevraagd, std::string_view onderwerp, const std:
   return {code::NietGevonden, {}};
 }
 
-void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, OnderwerpVerslag& ov, VragenOordeel& oordeel) {
+void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, RegelGeheugen* geheugen, OnderwerpVerslag& ov,
+                        VragenOordeel& oordeel) {
   const BronBestand b = bron(ov.bestand);
   switch (b.staat) {
     case BronBestand::Staat::BuitenData:
@@ -756,7 +759,7 @@ void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, Onderwerp
                                 NaarUtf8(gevonden) + " en geef " + Aangehaald(n) + " die naam.",
                             {}});
   }
-  oordeel = BeoordeelVragen(b.inhoud, maat);
+  oordeel = BeoordeelVragen(b.inhoud, maat, geheugen);
   ov.vragen = oordeel.vragen;
   for (Bevinding& m : oordeel.bevindingen) ov.meldingen.push_back(std::move(m));
   oordeel.bevindingen.clear();
@@ -820,7 +823,53 @@ void Tel(const std::vector<Bevinding>& meldingen, Telling& t) {
 
 // ---- Judging in memory --------------------------------------------------------
 
-VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
+// One question line on its own: its findings (without line number and text,
+// which the line's place gives), its question as the child reads it, and what
+// the guessing tricks do with it.
+struct RegelGeheugen::Regel {
+  std::vector<Bevinding> bevindingen;
+  std::string vorm;
+  RaadUitslag raden{};
+  std::uint64_t ronde = 0;
+};
+
+namespace {
+
+struct TekstHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+}  // namespace
+
+struct RegelGeheugen::Binnen {
+  std::unordered_map<std::string, Regel, TekstHash, std::equal_to<>> regels;
+  std::uint64_t ronde = 1;
+};
+
+RegelGeheugen::RegelGeheugen() : binnen_(std::make_unique<Binnen>()) {}
+RegelGeheugen::~RegelGeheugen() = default;
+
+void RegelGeheugen::Opruimen() {
+  std::erase_if(binnen_->regels, [&](const auto& r) { return r.second.ronde < binnen_->ronde; });
+  ++binnen_->ronde;
+}
+
+std::size_t RegelGeheugen::Omvang() const { return binnen_->regels.size(); }
+
+const RegelGeheugen::Regel* RegelGeheugen::Zoek(std::string_view regel) {
+  const auto it = binnen_->regels.find(regel);
+  if (it == binnen_->regels.end()) return nullptr;
+  it->second.ronde = binnen_->ronde;
+  return &it->second;
+}
+
+const RegelGeheugen::Regel& RegelGeheugen::Bewaar(std::string_view regel, Regel uitslag) {
+  uitslag.ronde = binnen_->ronde;
+  return binnen_->regels.insert_or_assign(std::string(regel), std::move(uitslag)).first->second;
+}
+
+VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, RegelGeheugen* geheugen) {
   VragenOordeel o;
   if (std::optional<Bevinding> soort = BeoordeelBestandsoort(inhoud)) {
     // Its bytes are no lines to speak of; the program reads no questions.
@@ -828,10 +877,14 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
     return o;
   }
   std::vector<std::string_view> delen;
-  std::map<std::string, std::size_t> gezien;  // question as the child reads it -> first line
+  // Question as the child reads it -> first line. The forms stand in the
+  // memory of lines, or without one in `vormen`.
+  std::unordered_map<std::string_view, std::size_t> gezien;
+  std::deque<std::string> vormen;
   std::size_t nummer = 0;
   bool eersteRegel = true;
   VorigeRegel vorige;  // for a question line broken over two lines
+  std::array<TrucScore, AantalTrucs> raden = GeenScore();
   VoorElkeRegel(inhoud, EindeVraagBestand, [&](std::string_view regel) {
     ++nummer;
     VorigeRegel nu{regel, nummer, false, std::nullopt};
@@ -862,7 +915,10 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
                     "teken van de regel zijn.";
       o.bevindingen.push_back(basis);
       SplitsTekst(regel, ';', delen);
-      if (delen.size() == 4) ++o.vragen;
+      if (delen.size() == 4) {
+        ++o.vragen;
+        TelMee(SpeelVraag({delen[0], delen[1], delen[2], delen[3]}), raden);
+      }
       return;
     }
     SplitsTekst(regel, ';', delen);
@@ -894,24 +950,40 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
                     "weg.";
       o.bevindingen.push_back(basis);
     }
-    BeoordeelVraag(delen, maat, o.bevindingen, basis);
+    // What the line comes to on its own, from memory when it was judged before.
+    const RegelGeheugen::Regel* eigen = geheugen ? geheugen->Zoek(regel) : nullptr;
+    RegelGeheugen::Regel nieuwe;
+    if (!eigen) {
+      BeoordeelVraag(delen, maat, nieuwe.bevindingen, Bevinding{});
+      if (!AlleenSpaties(delen[3])) nieuwe.vorm = Gelijkvorm(delen[3]);
+      nieuwe.raden = SpeelVraag({delen[0], delen[1], delen[2], delen[3]});
+      eigen = geheugen ? &geheugen->Bewaar(regel, std::move(nieuwe)) : &nieuwe;
+    }
+    for (const Bevinding& b : eigen->bevindingen) {
+      Bevinding& kopie = o.bevindingen.emplace_back(b);
+      kopie.regel = nummer;
+      kopie.regelTekst = regel;
+    }
+    TelMee(eigen->raden, raden);
     if (AlleenSpaties(delen[3])) return;
-    const auto [plek, nieuw] = gezien.emplace(Gelijkvorm(delen[3]), nummer);
+    const std::string_view vorm = geheugen ? std::string_view(eigen->vorm) : vormen.emplace_back(std::move(nieuwe.vorm));
+    const auto [plek, nieuw] = gezien.emplace(vorm, nummer);
     if (!nieuw) {
       basis.code = code::DubbeleVraag;
       basis.tekst = "Deze vraag staat ook op regel " + std::to_string(plek->second) + '.';
       o.bevindingen.push_back(std::move(basis));
     }
-    o.vraagTeksten.push_back({plek->first, nummer, std::string(regel)});
+    o.vraagTeksten.push_back({std::string(plek->first), nummer, std::string(regel)});
   });
   BeoordeelEindteken(inhoud, EindeVraagBestand, o.bevindingen);
   BeoordeelAantal(o.vragen, o.bevindingen);
-  BeoordeelRaden(inhoud, o.bevindingen);
+  MeldRaden(raden, o.bevindingen);
   SorteerOpRegel(o.bevindingen);
   return o;
 }
 
-MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const TekstMaat* maat) {
+MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const TekstMaat* maat,
+                          RegelGeheugen* geheugen) {
   MenuOordeel o;
   if (std::optional<Bevinding> soort = BeoordeelBestandsoort(inhoud)) {
     // The program builds no menu from it.
@@ -1001,7 +1073,7 @@ MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const
   for (CategorieVerslag& cv : o.categorieen) {
     for (OnderwerpVerslag& ov : cv.onderwerpen) {
       VragenOordeel vo;
-      BeoordeelOnderwerp(bron, maat, ov, vo);
+      BeoordeelOnderwerp(bron, maat, geheugen, ov, vo);
       for (const VragenOordeel::Vraag& v : vo.vraagTeksten) {
         const auto [plek, nieuw] = vragen.emplace(v.vorm, std::make_pair(&ov, v.regel));
         if (nieuw || plek->second.first == &ov || plek->second.first->bestand == ov.bestand) continue;

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,10 +135,38 @@ struct VragenOordeel {
   std::vector<Vraag> vraagTeksten;
 };
 
+// What the checks of single question lines came to, kept so that a file
+// judged again after a small edit is judged again only on its changed lines
+// (the Vragenmaker checks after every edit). What a line comes to on its own
+// depends on its bytes and the TekstMaat alone, so use one memory with one
+// TekstMaat. Findings that depend on other lines (duplicates, a question
+// broken over two lines, the file's counts) are worked out anew every time.
+class RegelGeheugen {
+ public:
+  RegelGeheugen();
+  ~RegelGeheugen();
+  RegelGeheugen(const RegelGeheugen&) = delete;
+  RegelGeheugen& operator=(const RegelGeheugen&) = delete;
+
+  // Forgets the lines no check has used since the previous call, so that the
+  // memory holds about the lines of the files being judged and no more.
+  void Opruimen();
+  std::size_t Omvang() const;
+
+  struct Regel;
+  const Regel* Zoek(std::string_view regel);
+  const Regel& Bewaar(std::string_view regel, Regel uitslag);
+
+ private:
+  struct Binnen;
+  std::unique_ptr<Binnen> binnen_;
+};
+
 // Judges a question file's bytes exactly as the program reads them: a leading
 // UTF-8 byte-order mark is no text, byte 26 ends the file and nothing after it
-// is judged, a NUL is an ordinary byte. `maat` may be null.
-VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat = nullptr);
+// is judged, a NUL is an ordinary byte. `maat` and `geheugen` may be null.
+VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat = nullptr,
+                              RegelGeheugen* geheugen = nullptr);
 
 // What a VragenBron hands over for the question file a subject names.
 struct BronBestand {
@@ -182,7 +211,8 @@ struct MenuOordeel {
 
 // Judges a menu file's bytes (a leading byte-order mark is no text, a NUL ends
 // it) and every question file its subjects name, got from `bron`.
-MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const TekstMaat* maat = nullptr);
+MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const TekstMaat* maat = nullptr,
+                          RegelGeheugen* geheugen = nullptr);
 
 // ---- Files on disk (quiz-check) ------------------------------------------
 

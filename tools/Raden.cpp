@@ -378,28 +378,32 @@ const char* Advies(Truc truc) {
 
 }  // namespace
 
-namespace {
-
 std::array<TrucScore, AantalTrucs> GeenScore() {
   std::array<TrucScore, AantalTrucs> score;
   for (std::size_t t = 0; t < AantalTrucs; ++t) score[t].truc = static_cast<Truc>(t);
   return score;
 }
 
-void Speel(const RaadVraag& r, std::array<TrucScore, AantalTrucs>& score) {
+RaadUitslag SpeelVraag(const RaadVraag& r) {
   const Vraag v = Ontleed(r);
-  for (TrucScore& s : score) {
-    const Keus k = Speel(s.truc, v);
-    s.telt += k.telt;
-    s.wint += k.telt && k.kies == 0u;
+  RaadUitslag uitslag{};
+  for (std::size_t t = 0; t < AantalTrucs; ++t) {
+    const Keus k = Speel(static_cast<Truc>(t), v);
+    uitslag[t] = static_cast<unsigned char>((k.telt ? 1 : 0) | (k.telt && k.kies == 0u ? 2 : 0));
+  }
+  return uitslag;
+}
+
+void TelMee(const RaadUitslag& uitslag, std::array<TrucScore, AantalTrucs>& score) {
+  for (std::size_t t = 0; t < AantalTrucs; ++t) {
+    score[t].telt += uitslag[t] & 1u;
+    score[t].wint += (uitslag[t] >> 1) & 1u;
   }
 }
 
-}  // namespace
-
 std::array<TrucScore, AantalTrucs> ScoorTrucs(const std::vector<RaadVraag>& vragen) {
   std::array<TrucScore, AantalTrucs> score = GeenScore();
-  for (const RaadVraag& r : vragen) Speel(r, score);
+  for (const RaadVraag& r : vragen) TelMee(SpeelVraag(r), score);
   return score;
 }
 
@@ -428,8 +432,12 @@ void BeoordeelRaden(std::string_view inhoud, std::vector<Bevinding>& bevindingen
   VoorElkeRegel(inhoud, EindeVraagBestand, [&](std::string_view regel) {
     if (!regel.empty() && regel.front() == '*') return;
     SplitsTekst(regel, ';', delen);
-    if (delen.size() == 4) Speel({delen[0], delen[1], delen[2], delen[3]}, score);
+    if (delen.size() == 4) TelMee(SpeelVraag({delen[0], delen[1], delen[2], delen[3]}), score);
   });
+  MeldRaden(score, bevindingen);
+}
+
+void MeldRaden(const std::array<TrucScore, AantalTrucs>& score, std::vector<Bevinding>& bevindingen) {
   for (const TrucScore& s : score) {
     if (!IsRaadtruc(s)) continue;
     bevindingen.push_back(

@@ -56,6 +56,17 @@ std::array<TrucScore, AantalTrucs> ScoorTrucs(const std::vector<RaadVraag>& vrag
 // points; the checker also uses it to find near-identical texts).
 std::size_t Afstand(const std::u32string& a, const std::u32string& b);
 
+// What every trick does with one question, in the order of Truc: bit 0 set
+// when the trick applies to it, bit 1 when it also wins it.
+using RaadUitslag = std::array<unsigned char, AantalTrucs>;
+RaadUitslag SpeelVraag(const RaadVraag& vraag);
+
+// Adds one question's outcome to a score.
+void TelMee(const RaadUitslag& uitslag, std::array<TrucScore, AantalTrucs>& score);
+
+// The score no question has added to yet.
+std::array<TrucScore, AantalTrucs> GeenScore();
+
 // True when the score is a finding: at least MinimumVragen questions and more
 // than half of them won.
 bool IsRaadtruc(const TrucScore& score);
@@ -63,5 +74,8 @@ bool IsRaadtruc(const TrucScore& score);
 // Appends one LetOp finding (code::Raadtruc, line 0) for every trick that
 // wins in the question file `inhoud`, read as the program reads it.
 void BeoordeelRaden(std::string_view inhoud, std::vector<Bevinding>& bevindingen);
+
+// The same from a score already counted.
+void MeldRaden(const std::array<TrucScore, AantalTrucs>& score, std::vector<Bevinding>& bevindingen);
 
 }  // namespace quiz::check

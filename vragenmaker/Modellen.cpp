@@ -174,10 +174,35 @@ void VragenModel::ZetBestand(Bestand* bestand) {
 }
 
 void VragenModel::ZetMeldingen(std::map<std::size_t, QString> meldingen) {
+  // Only the rows whose findings changed are drawn again: after an edit
+  // that is mostly the edited row, while a full repaint of a long table and
+  // its row header would cost more than the check itself.
+  std::vector<int> gewijzigd;
+  auto oud = meldingen_.cbegin();
+  auto nieuw = meldingen.cbegin();
+  auto wijzig = [&](std::size_t regel) {
+    if (const int rij = RijVanRegel(regel); rij >= 0) gewijzigd.push_back(rij);
+  };
+  while (oud != meldingen_.cend() || nieuw != meldingen.cend()) {
+    if (nieuw == meldingen.cend() || (oud != meldingen_.cend() && oud->first < nieuw->first)) {
+      wijzig((oud++)->first);
+    } else if (oud == meldingen_.cend() || nieuw->first < oud->first) {
+      wijzig((nieuw++)->first);
+    } else {
+      if (oud->second != nieuw->second) wijzig(oud->first);
+      ++oud, ++nieuw;
+    }
+  }
   meldingen_ = std::move(meldingen);
-  if (!rijen_.empty()) {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, AantalKolommen - 1), {Qt::ToolTipRole, Qt::BackgroundRole});
+  const QList<int> rollen = {Qt::ToolTipRole, Qt::BackgroundRole};
+  if (gewijzigd.size() > 64) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, AantalKolommen - 1), rollen);
     emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    return;
+  }
+  for (const int rij : gewijzigd) {
+    emit dataChanged(index(rij, 0), index(rij, AantalKolommen - 1), rollen);
+    emit headerDataChanged(Qt::Vertical, rij, rij);
   }
 }
 

@@ -452,7 +452,11 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
     if (rij >= 0) tabel_->setCurrentIndex(vragenModel_->index(rij, KolomVraag));
   });
   connect(stapel_, &QUndoStack::indexChanged, this, [this] { WerkTitelBij(); });
-  connect(vragenModel_, &QAbstractItemModel::dataChanged, this, [this] { ToonVoorbeeld(); });
+  connect(vragenModel_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& rollen) {
+            // New findings change how a row is marked, not what the preview shows.
+            if (rollen.isEmpty() || rollen.contains(Qt::DisplayRole) || rollen.contains(Qt::EditRole)) ToonVoorbeeld();
+          });
   WerkTitelBij();
   WerkSpellenBij();
   ToonVoorbeeld();
@@ -812,6 +816,7 @@ void VragenmakerVenster::PlanControle() {
 
 void VragenmakerVenster::Controleer() {
   controleGepland_ = false;
+  regelGeheugen_.Opruimen();
   bevindingen_->clear();
   auto regelTekst = [](const check::Bevinding& b) { return Q(b.tekst); };
 
@@ -831,7 +836,7 @@ void VragenmakerVenster::Controleer() {
       b.inhoud = it->second->doc.Bytes();
       return b;
     };
-    const check::MenuOordeel oordeel = check::BeoordeelMenu(menu_->doc.Bytes(), bron, maat_.get());
+    const check::MenuOordeel oordeel = check::BeoordeelMenu(menu_->doc.Bytes(), bron, maat_.get(), &regelGeheugen_);
     std::map<std::size_t, QString> perRegel;
     for (const auto& f : oordeel.bevindingen) {
       if (f.ernst == check::Ernst::Info) continue;
@@ -876,7 +881,7 @@ void VragenmakerVenster::Controleer() {
     return;
   }
   // The question file, from its document.
-  const check::VragenOordeel v = check::BeoordeelVragen(b->doc.Bytes(), maat_.get());
+  const check::VragenOordeel v = check::BeoordeelVragen(b->doc.Bytes(), maat_.get(), &regelGeheugen_);
   std::map<std::size_t, QString> perRegel;
   for (const auto& f : v.bevindingen) {
     if (f.ernst == check::Ernst::Info) continue;

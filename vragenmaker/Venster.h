@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vragenmaker/Beheerder.h"
+#include "tools/Controle.h"
 #include "vragenmaker/Modellen.h"
 
 #include <QMainWindow>
@@ -154,6 +155,9 @@ class VragenmakerVenster : public QMainWindow {
   bool controleGepland_ = false;
   std::uint64_t onderwerpId_ = 0;  // the menu line of the subject shown
   std::unique_ptr<check::TekstMaat> maat_;
+  // What the check of each line came to, so that the check after an edit
+  // judges only the changed lines again.
+  check::RegelGeheugen regelGeheugen_;
   QStringList pastNiet_;
 };
 

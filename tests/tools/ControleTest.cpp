@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace quiz::check {
@@ -169,6 +170,62 @@ TEST(Overeenstemming, QuizCheckCountsWhatTheProgramReads) {
     voorraad.Vul(inhoud);
     EXPECT_EQ(BeoordeelVragen(inhoud).vragen, voorraad.Aantal());
   }
+}
+
+// A file judged again from the memory of its lines gets exactly the findings
+// of a fresh check, after edits that move lines, repeat them and change what
+// stands around them.
+TEST(RegelGeheugenTest, JudgingFromMemoryGivesTheFindingsOfAFreshCheck) {
+  // Short texts fit, long ones do not, so that measured findings are in play.
+  struct KortMaat : TekstMaat {
+    bool Past(Plek, std::string_view utf8) const override { return utf8.size() <= 24; }
+    bool PastInforegel(std::string_view utf8) const override { return utf8.size() <= 40; }
+  } maat;
+  std::string tafels;
+  for (int i = 2; i <= 13; ++i) {
+    tafels += std::to_string(3 * i) + ";" + std::to_string(3 * i - 3) + ";" + std::to_string(3 * i + 3) + ";" +
+              std::to_string(i) + " x 3 =\r\n";
+  }
+  const std::string vorm = "goed;fout;onjuist;Vraag 1?\r\n";
+  const std::vector<std::pair<const char*, std::string>> versies = {
+      {"as_written", tafels},
+      {"a line changed", "6;3;9;2 x 3 =\r\n" + tafels.substr(tafels.find('\n') + 1) + "goed;goed;f;Hoe lang duurt "
+                                                                                         "een heel schooljaar?\r\n"},
+      {"the same line twice, lower down", tafels + tafels.substr(0, tafels.find('\n') + 1)},
+      {"lines moved", vorm + tafels + vorm},
+      {"a header above them", "Vraag;Goed;Fout;Fout\r\n" + vorm + tafels},
+      {"the header gone again", vorm + tafels},
+      {"a line broken in two", "goed;fout;onjuist;Hoe heet de\r\nhoofdstad?\r\n" + tafels},
+      {"too few", vorm},
+      {"empty", ""},
+      {"as written again", tafels},
+  };
+  RegelGeheugen geheugen;
+  for (const auto& [naam, inhoud] : versies) {
+    SCOPED_TRACE(naam);
+    geheugen.Opruimen();
+    const VragenOordeel vers = BeoordeelVragen(inhoud, &maat);
+    // Twice: the second time every line comes from memory.
+    for (int keer = 0; keer < 2; ++keer) {
+      const VragenOordeel o = BeoordeelVragen(inhoud, &maat, &geheugen);
+      EXPECT_EQ(o.vragen, vers.vragen);
+      ASSERT_EQ(o.bevindingen.size(), vers.bevindingen.size());
+      for (std::size_t i = 0; i < o.bevindingen.size(); ++i) {
+        const Bevinding &a = o.bevindingen[i], &b = vers.bevindingen[i];
+        EXPECT_EQ(std::tie(a.regel, a.ernst, a.code, a.tekst, a.regelTekst),
+                  std::tie(b.regel, b.ernst, b.code, b.tekst, b.regelTekst))
+            << b.code << " on line " << b.regel;
+      }
+      ASSERT_EQ(o.vraagTeksten.size(), vers.vraagTeksten.size());
+      for (std::size_t i = 0; i < o.vraagTeksten.size(); ++i) {
+        EXPECT_EQ(o.vraagTeksten[i].vorm, vers.vraagTeksten[i].vorm);
+        EXPECT_EQ(o.vraagTeksten[i].regel, vers.vraagTeksten[i].regel);
+      }
+    }
+  }
+  // The memory keeps the lines of what it judged last, not of every version.
+  geheugen.Opruimen();
+  EXPECT_EQ(geheugen.Omvang(), 12u);
 }
 
 // ---- The kinds of mistake, in memory -----------------------------------------

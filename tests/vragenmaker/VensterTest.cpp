@@ -10,6 +10,8 @@
 #include "core/Plakken.h"
 #include "core/Menu.h"
 #include "core/VraagVoorraad.h"
+#include "ui/Besturingen.h"
+#include "ui/Quiz.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -721,10 +723,33 @@ class VensterTest : public QObject {
     QVERIFY(v->index(1, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("er zijn er 4 nodig")));
     QCOMPARE(venster.PastNiet(), QStringList{QStringLiteral("3")});
     QVERIFY(venster.findChild<QLabel*>(QStringLiteral("Telling"))->text().contains(QStringLiteral("2 vragen")));
-    // Mending the line clears its finding.
+    // Mending the line clears its finding, and the table hears of it; so it
+    // does of a finding that comes with an edit.
+    QSignalSpy gemeld(v, &QAbstractItemModel::dataChanged);
+    const auto aangekondigd = [&](int rij) {
+      for (const QList<QVariant>& signaal : gemeld) {
+        if (signaal[0].toModelIndex().row() <= rij && rij <= signaal[1].toModelIndex().row() &&
+            signaal[2].value<QList<int>>().contains(Qt::ToolTipRole)) {
+          return true;
+        }
+      }
+      return false;
+    };
     QVERIFY(v->setData(v->index(1, KolomVraag), QStringLiteral("Welke?")));
     venster.Controleer();
     QVERIFY(v->index(1, 0).data(Qt::ToolTipRole).isNull());
+    QVERIFY(aangekondigd(1));
+    gemeld.clear();
+    QVERIFY(v->setData(v->index(0, KolomFout1), QStringLiteral("12")));
+    venster.Controleer();
+    QVERIFY(v->index(0, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("staat ook als fout antwoord")));
+    QVERIFY(aangekondigd(0));
+    // The preview shows the edited row as it is now.
+    venster.Tabel()->setCurrentIndex(v->index(0, KolomVraag));
+    QVERIFY(v->setData(v->index(0, KolomVraag), QStringLiteral("Hoeveel is 6 + 6?")));
+    venster.Controleer();
+    QCOMPARE(venster.Kwisvenster()->Labelvraag->text(), QStringLiteral("Hoeveel is 6 + 6?"));
+    QCOMPARE(venster.Kwisvenster()->Labelb->text(), QStringLiteral("12"));
   }
 
   // The live check says what quiz-check says of the same files: a subject
