@@ -36,8 +36,11 @@ class Spraak : public QObject {
   QString Stem() const { return stem_; }  // "name (locale)" of the voice in use
 
   // Seconds without an answer from the speech service after which it counts
-  // as absent.
-  static constexpr int Wachttijd = 30;
+  // as absent. Generous: the first start lists every voice of every
+  // language (over 13,000 with espeak-ng), which takes 5 to 10 seconds on a
+  // quiet machine and well over half a minute on a slow, busy one, and a
+  // child who cannot read should not lose the voice to an impatient clock.
+  static constexpr int Wachttijd = 120;
 
  signals:
   // The engine is ready with a Dutch voice, or it cannot speak: `reden` is
