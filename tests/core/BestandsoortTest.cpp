@@ -1,11 +1,11 @@
 #include "core/Bestandsoort.h"
 #include "core/Menu.h"
 #include "core/VraagVoorraad.h"
+#include "tests/Bestandshulp.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -71,16 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LeesNietTekstTest : public testing::Test {
  protected:
-  void SetUp() override {
-    map_ = fs::temp_directory_path() / ("bestandsoort-" + std::to_string(::getpid()));
-    fs::create_directories(map_);
-  }
-  void TearDown() override { fs::remove_all(map_); }
-  std::string Schrijf(const std::string& naam, const std::string& inhoud) {
-    std::ofstream(map_ / naam, std::ios::binary) << inhoud;
-    return (map_ / naam).string();
-  }
-  fs::path map_;
+  std::string Schrijf(const std::string& naam, const std::string& inhoud) { return tmp_.Schrijf(naam, inhoud); }
+  testhulp::TijdelijkeMap tmp_{"bestandsoort"};
+  const fs::path& map_ = tmp_.Pad();
 };
 
 // The quiz shows nothing of such a file: no questions, no menu items. Its

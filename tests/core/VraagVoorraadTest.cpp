@@ -1,4 +1,5 @@
 #include "core/VraagVoorraad.h"
+#include "tests/Bestandshulp.h"
 
 #include "VoorraadInhoud.h"
 
@@ -7,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace quiz {
@@ -105,16 +105,9 @@ TEST(VraagVoorraadVerwijder, KeepsTheListsAlignedAndInOrder) {
 
 class VraagBestandTest : public testing::Test {
  protected:
-  void SetUp() override {
-    map_ = fs::temp_directory_path() / ("vraagbestand-" + std::to_string(::getpid()));
-    fs::create_directories(map_);
-  }
-  void TearDown() override { fs::remove_all(map_); }
-  std::string Schrijf(const std::string& naam, const std::string& inhoud) {
-    std::ofstream(map_ / naam, std::ios::binary) << inhoud;
-    return (map_ / naam).string();
-  }
-  fs::path map_;
+  std::string Schrijf(const std::string& naam, const std::string& inhoud) { return tmp_.Schrijf(naam, inhoud); }
+  testhulp::TijdelijkeMap tmp_{"vraagbestand"};
+  const fs::path& map_ = tmp_.Pad();
 };
 
 TEST_F(VraagBestandTest, AMissingFileLeavesTheStoreEmpty) {
