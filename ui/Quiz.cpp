@@ -659,6 +659,7 @@ void TMainForm::VragenVoorlezenClick(bool aan) {
   if (aan && !spraak_) {
     spraak_ = new Spraak(this);
     connect(spraak_, &Spraak::klaar, this, [this](bool beschikbaar, const QString& reden) {
+      VragenVoorlezenItem->setText(QStringLiteral("Vragen voorlezen"));
       if (beschikbaar) return;
       // No Dutch voice: the option says why, once, and the quiz goes on
       // silently.
@@ -674,6 +675,8 @@ void TMainForm::VragenVoorlezenClick(bool aan) {
       platform_->Melding("Vragen voorlezen", reden.toStdString());
     });
     stem_->ZetSpraak(spraak_);
+    // The first start lists every voice there is, which can take a while.
+    VragenVoorlezenItem->setText(QStringLiteral("Vragen voorlezen (even geduld…)"));
     spraak_->Start();
   }
   Voer([&] { kwis_->ZetVoorlezen(aan); });

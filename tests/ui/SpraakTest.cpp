@@ -119,6 +119,8 @@ class SpraakTest : public QObject {
     QElapsedTimer klok;
     klok.start();
     f.VragenVoorlezenItem->setChecked(true);
+    // Listing the voices takes a while: the option says so until it is done.
+    QCOMPARE(f.VragenVoorlezenItem->text(), QStringLiteral("Vragen voorlezen (even geduld…)"));
     Spraak* spraak = f.SpraakDienst();
     QVERIFY(spraak);
     QSignalSpy klaar(spraak, &Spraak::klaar);
@@ -132,6 +134,7 @@ class SpraakTest : public QObject {
     qInfo("voice: %s, ready after %lld ms", qPrintable(spraak->Stem()), klok.elapsed());
     QVERIFY2(spraak->Stem().contains(QStringLiteral("(nl")), qPrintable(spraak->Stem()));
     QVERIFY(f.VragenVoorlezenItem->isEnabled());
+    QCOMPARE(f.VragenVoorlezenItem->text(), QStringLiteral("Vragen voorlezen"));
 
     // Each utterance said whole, and nothing else.
     const auto heel = [&](const QString& tekst) {
@@ -252,6 +255,7 @@ class SpraakTest : public QObject {
     f.VragenVoorlezenItem->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(!f.VragenVoorlezenItem->isEnabled(), Spraak::Wachttijd * 1000 + 5000);
     QVERIFY(!f.VragenVoorlezenItem->isChecked());
+    QCOMPARE(f.VragenVoorlezenItem->text(), QStringLiteral("Vragen voorlezen"));
     QVERIFY(f.VragenVoorlezenItem->toolTip().startsWith(QStringLiteral("Voorlezen kan niet")));
     QCOMPARE(platform.Meldingen.size(), std::size_t{1});
     QVERIFY(platform.Meldingen[0].rfind("Vragen voorlezen|Voorlezen kan niet", 0) == 0);
