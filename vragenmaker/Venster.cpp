@@ -751,7 +751,7 @@ void VragenmakerVenster::WerkBestandLabelBij() {
   const QString naam = Pad(fs::path(b ? b->pad : ontbreekt_).filename().string());
   QString staat;
   if (!b) {
-    staat = tr(": %1 niet gevonden.").arg(naam) +
+    staat = tr(": niet gevonden.") +
             (onderwerpMelding_.isEmpty() ? QString() : QStringLiteral(" ") + onderwerpMelding_) +
             tr(" Met Bestand maken begint u een leeg vragenbestand; het wordt pas gemaakt als u opslaat.");
   } else if (b->nieuw) {
@@ -954,6 +954,8 @@ void VragenmakerVenster::Controleer() {
   WerkBestandLabelBij();
   Bestand* const b = huidig;
   if (!b) {
+    // A missing file: what the checker says of the subject, in the list too.
+    if (!onderwerpMelding_.isEmpty()) bevindingen_->addItem(onderwerpMelding_);
     telling_->setText(QString());
     vragenModel_->ZetMeldingen({});
     return;
@@ -1386,10 +1388,12 @@ void VragenmakerVenster::ZoekVolgende(int richting) {
     statusBar()->showMessage(tr("\"%1\" niet gevonden in de vragen en antwoorden.").arg(gezocht), 10000);
     return;
   }
-  // Where the search stands: the current cell of the file shown.
+  // Where the search stands: the current cell of the file shown (or the
+  // subject shown, when its file is missing).
   std::optional<Treffer> hier;
-  for (std::size_t p = 0; getoond_ && p < plekken.size(); ++p) {
-    if (plekken[p].second != getoond_->pad) continue;
+  const std::string hierPad = getoond_ ? getoond_->pad : ontbreekt_;
+  for (std::size_t p = 0; !hierPad.empty() && p < plekken.size(); ++p) {
+    if (plekken[p].second != hierPad) continue;
     const QModelIndex cel = tabel_->currentIndex();
     hier = cel.isValid() ? Treffer{p, vragenModel_->RegelVanRij(cel.row()), cel.column()} : Treffer{p, 0, -1};
   }

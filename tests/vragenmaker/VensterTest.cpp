@@ -626,7 +626,11 @@ class VensterTest : public QObject {
     QVERIFY(label && knop);
     QVERIFY(!venster.Vragen()->HuidigBestand());
     QCOMPARE(venster.Vragen()->rowCount(), 0);
-    QVERIFY2(label->text().contains(QStringLiteral("verkeersborden.txt niet gevonden")), qPrintable(label->text()));
+    QVERIFY2(label->text().contains(QStringLiteral("(verkeersborden.txt): niet gevonden.")), qPrintable(label->text()));
+    QCOMPARE(venster.Bevindingen()
+                 ->findItems(QStringLiteral("Fout: Dit vragenbestand staat niet in de map DATA"), Qt::MatchStartsWith)
+                 .size(),
+             1);
     QVERIFY2(label->text().contains(QStringLiteral("Fout: Dit vragenbestand staat niet in de map DATA")),
              qPrintable(label->text()));
     QVERIFY2(label->text().contains(QStringLiteral("Bedoelt u verkeersbordn.txt?")), qPrintable(label->text()));
