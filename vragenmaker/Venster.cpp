@@ -600,6 +600,7 @@ bool VragenmakerVenster::Open(const QString& wat) {
   onderwerpId_ = 0;
   ontbreekt_.clear();
   onderwerpMelding_.clear();
+  maakKnop_->hide();
   ToonBestand(nullptr);
   bestanden_.clear();
   menu_ = nullptr;
