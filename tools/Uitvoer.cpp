@@ -7,9 +7,6 @@
 #include <vector>
 
 namespace quiz::check {
-namespace {
-
-// ---- Text ---------------------------------------------------------------
 
 const char* Voorvoegsel(Ernst ernst) {
   switch (ernst) {
@@ -22,6 +19,10 @@ const char* Voorvoegsel(Ernst ernst) {
   }
   return "";
 }
+
+namespace {
+
+// ---- Text ---------------------------------------------------------------
 
 // A name from a file, decoded and in quotes, so that blanks around it show.
 std::string Naam(std::string_view bytes) { return '"' + NaarUtf8(bytes) + '"'; }

@@ -8,6 +8,10 @@
 
 namespace quiz::check {
 
+// The word a finding of `ernst` starts with, as quiz-check prints it:
+// "Fout: ", "Let op: ", or nothing for one that needs no action.
+const char* Voorvoegsel(Ernst ernst);
+
 void SchrijfTekst(std::ostream& uit, const Verslag& verslag);
 
 // One JSON object; the caller puts the objects of several files in a list.

@@ -17,7 +17,7 @@ namespace {
 constexpr int PlaatjeBreedte = 640;
 }  // namespace
 
-QWidget* MaakHandleiding(QWidget* ouder) {
+QWidget* MaakHandleiding(QWidget* ouder, const QString& hoofdstuk) {
   static const bool geladen = (RegistreerHandleiding(), true);
   (void)geladen;
   auto* venster = new QWidget(ouder, Qt::Window);
@@ -42,6 +42,21 @@ QWidget* MaakHandleiding(QWidget* ouder) {
       cursor.setPosition(stuk.position());
       cursor.setPosition(stuk.position() + stuk.length(), QTextCursor::KeepAnchor);
       cursor.setCharFormat(plaatje);
+    }
+  }
+  // The chapter's heading becomes an anchor; the browser scrolls to it once
+  // it is shown and laid out.
+  if (!hoofdstuk.isEmpty()) {
+    for (QTextBlock blok = tekst->document()->begin(); blok.isValid(); blok = blok.next()) {
+      if (blok.blockFormat().headingLevel() == 0 || blok.text() != hoofdstuk) continue;
+      QTextCursor kop(blok);
+      kop.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      QTextCharFormat anker;
+      anker.setAnchor(true);
+      anker.setAnchorNames({QStringLiteral("hoofdstuk")});
+      kop.mergeCharFormat(anker);
+      tekst->scrollToAnchor(QStringLiteral("hoofdstuk"));
+      break;
     }
   }
   auto* indeling = new QVBoxLayout(venster);

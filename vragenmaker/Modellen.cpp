@@ -149,7 +149,8 @@ class CelCommando : public QUndoCommand {
 // serves every open file.
 QString StapNaam(const QString& naam, const Bestand* b) {
   const auto s = b->pad.rfind('/');
-  return QObject::tr("%1 (%2)").arg(naam, Tekst(s == std::string::npos ? b->pad : b->pad.substr(s + 1)));
+  const std::string bestand = !b->naam.empty() ? b->naam : s == std::string::npos ? b->pad : b->pad.substr(s + 1);
+  return QObject::tr("%1 (%2)").arg(naam, Tekst(bestand));
 }
 
 }  // namespace

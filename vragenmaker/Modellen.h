@@ -26,6 +26,13 @@ struct Bestand {
   std::string pad;  // full name; for a new file the name it will get
   Document doc;
   bool nieuw = false;  // not on disk yet
+  // Not a text file (saved as UTF-16, a Word document ...): shown with the
+  // checker's finding, never edited or saved.
+  bool geenTekst = false;
+  // How undo steps name it: its place in DATA ("groep8/tafels.txt"), so that
+  // two files of the same name in different folders are told apart. Empty:
+  // its base name.
+  std::string naam = {};
   // The document changed since it was read or saved.
   bool Gewijzigd() const { return nieuw || doc.Bytes() != doc.Origineel(); }
 };

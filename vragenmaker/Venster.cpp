@@ -1,6 +1,7 @@
 #include "vragenmaker/Venster.h"
 
 #include "core/Bestanden.h"
+#include "core/Bestandsoort.h"
 #include "core/Kwis.h"
 #include "core/Opslaan.h"
 #include "vragenmaker/Beheerder.h"
@@ -8,7 +9,9 @@
 #include "core/Tekst.h"
 #include "tools/Controle.h"
 #include "tools/TekstMaatQt.h"
+#include "tools/Uitvoer.h"
 #include "ui/Besturingen.h"
+#include "ui/Handleiding.h"
 #include "ui/Quiz.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -29,6 +33,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -284,6 +289,12 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   bestandLabel_->setWordWrap(true);
   auto* kop = new QHBoxLayout;
   kop->addWidget(bestandLabel_, 1);
+  maakKnop_ = new QPushButton(tr("Bestand maken"));
+  maakKnop_->setObjectName(QStringLiteral("BestandMaken"));
+  maakKnop_->setToolTip(tr("Begint een leeg vragenbestand voor dit onderwerp; het wordt pas gemaakt als u opslaat."));
+  maakKnop_->hide();
+  connect(maakKnop_, &QPushButton::clicked, this, [this] { MaakBestand(); });
+  kop->addWidget(maakKnop_);
   spellen_ = new QCheckBox(tr("Antwoorden spellen bij voorlezen"));
   spellen_->setObjectName(QStringLiteral("SpellenVakje"));
   spellen_->setToolTip(tr("Leest de quiz dit onderwerp voor, dan spelt hij de antwoorden letter voor letter. "
@@ -293,6 +304,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   });
   kop->addWidget(spellen_);
   rl->addLayout(kop);
+  rl->addWidget(MaakZoekbalk());
   tabel_ = new QTableView;
   tabel_->setObjectName(QStringLiteral("VragenTabel"));
   tabel_->setModel(vragenModel_);
@@ -378,6 +390,8 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   bestand->addSeparator();
   QAction* opslaan = bestand->addAction(tr("&Opslaan"), QKeySequence::Save, this, [this] { SlaOp(); });
   opslaan->setObjectName(QStringLiteral("Opslaan"));
+  bestand->addAction(tr("Opslaan &als…"), QKeySequence::SaveAs, this, [this] { SlaKopieOp(); })
+      ->setObjectName(QStringLiteral("OpslaanAls"));
   bestand->addAction(tr("CSV &importeren…"), this, [this] { Importeer(); });
   bestand->addSeparator();
   bestand->addAction(tr("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
@@ -398,7 +412,12 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   // rather than losing the text.
   disconnect(ongedaan, &QAction::triggered, stapel_, &QUndoStack::undo);
   connect(ongedaan, &QAction::triggered, this, [this] {
-    if (RondCelAf()) stapel_->undo();
+    if (!RondCelAf() || !stapel_->canUndo()) return;
+    // The step names its file: say which file changed, also when it is not
+    // the one shown.
+    const QString stap = stapel_->undoText();
+    stapel_->undo();
+    statusBar()->showMessage(tr("Ongedaan gemaakt: %1").arg(stap), 10000);
   });
   connect(stapel_, &QUndoStack::undoTextChanged, ongedaan, benoem(ongedaan, tr("Ongedaan maken")));
   benoem(ongedaan, tr("Ongedaan maken"))(stapel_->undoText());
@@ -407,7 +426,10 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   opnieuw->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
   disconnect(opnieuw, &QAction::triggered, stapel_, &QUndoStack::redo);
   connect(opnieuw, &QAction::triggered, this, [this] {
-    if (RondCelAf()) stapel_->redo();
+    if (!RondCelAf() || !stapel_->canRedo()) return;
+    const QString stap = stapel_->redoText();
+    stapel_->redo();
+    statusBar()->showMessage(tr("Opnieuw gedaan: %1").arg(stap), 10000);
   });
   connect(stapel_, &QUndoStack::redoTextChanged, opnieuw, benoem(opnieuw, tr("Opnieuw")));
   benoem(opnieuw, tr("Opnieuw"))(stapel_->redoText());
@@ -419,10 +441,25 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   bewerken->addAction(tr("Plakken uit spreadsheet"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this,
                       [this] { Plak(); })
       ->setObjectName(QStringLiteral("Plakken"));
+  bewerken->addAction(tr("Vakje bewerken"), QKeySequence(Qt::Key_F2), this, [this] { BewerkCel(); })
+      ->setObjectName(QStringLiteral("VakjeBewerken"));
+  bewerken->addSeparator();
+  bewerken->addAction(tr("&Zoeken…"), QKeySequence::Find, this, [this] { Zoek(); })
+      ->setObjectName(QStringLiteral("Zoeken"));
+  bewerken->addAction(tr("Volgende zoeken"), QKeySequence::FindNext, this, [this] { ZoekVolgende(1); })
+      ->setObjectName(QStringLiteral("VolgendeZoeken"));
+  bewerken->addAction(tr("Vorige zoeken"), QKeySequence::FindPrevious, this, [this] { ZoekVolgende(-1); })
+      ->setObjectName(QStringLiteral("VorigeZoeken"));
   auto* menu = menuBar()->addMenu(tr("&Menu"));
   menu->addAction(tr("Nieuwe categorie…"), this, [this] { NieuweCategorie(); });
   menu->addAction(tr("Nieuw onderwerp…"), this, [this] { NieuwOnderwerp(); });
-  menu->addAction(tr("Naam wijzigen"), QKeySequence(Qt::Key_F2), this, [this] { boom_->edit(boom_->currentIndex()); });
+  // F2 (Bewerken > Vakje bewerken) does this where the menu has the focus.
+  menu->addAction(tr("Naam wijzigen"), this, [this] {
+    if (RondCelAf()) boom_->edit(boom_->currentIndex());
+  });
+  auto* help = menuBar()->addMenu(tr("&Help"));
+  help->addAction(tr("Handleiding"), QKeySequence::HelpContents, this, [this] { ToonHandleiding(); })
+      ->setObjectName(QStringLiteral("Handleiding"));
   auto* toolbar = addToolBar(tr("Werkbalk"));
   toolbar->setObjectName(QStringLiteral("Werkbalk"));
   toolbar->addAction(tr("Opslaan"), this, [this] { SlaOp(); })->setObjectName(QStringLiteral("WerkbalkOpslaan"));
@@ -506,6 +543,10 @@ Bestand* VragenmakerVenster::Laad(const std::string& pad, DocumentSoort soort) {
   if (plek) return plek.get();
   auto b = std::make_unique<Bestand>();
   b->pad = pad;
+  // Undo steps name a question file by its place in DATA.
+  if (!dataMap_.empty() && pad.size() > dataMap_.size() + 1 && pad.starts_with(dataMap_ + "/")) {
+    b->naam = pad.substr(dataMap_.size() + 1);
+  }
   if (BestandBestaat(pad)) {
     std::string inhoud;
     try {
@@ -516,6 +557,7 @@ Bestand* VragenmakerVenster::Laad(const std::string& pad, DocumentSoort soort) {
                       tr("%1 kan niet gelezen worden: %2").arg(Pad(pad), QString::fromLocal8Bit(std::strerror(f.Foutcode()))));
       return nullptr;
     }
+    b->geenTekst = soort == DocumentSoort::Vragen && !IsTekstBestand(inhoud);
     b->doc = Document::Lees(std::move(inhoud), soort);
   } else {
     b->doc = Document(soort);
@@ -560,16 +602,19 @@ bool VragenmakerVenster::Open(const QString& wat) {
   }
   stapel_->clear();
   onderwerpId_ = 0;
+  ontbreekt_.clear();
+  onderwerpMelding_.clear();
+  maakKnop_->hide();
+  ToonBestand(nullptr);
   bestanden_.clear();
   menu_ = nullptr;
-  vragenModel_->ZetBestand(nullptr);
   if (!enkelBestand.empty()) {
     dataMap_ = MapVan(enkelBestand);
     menuModel_->ZetBestand(nullptr);
     Bestand* b = Laad(enkelBestand, DocumentSoort::Vragen);
     if (!b) return false;
-    vragenModel_->ZetBestand(b);
-    bestandLabel_->setText(tr("Vragen in %1").arg(Pad(enkelBestand)));
+    ToonBestand(b);
+    WerkBestandLabelBij();
   } else {
     const std::string r = root.empty() ? std::string("/") : root;
     dataMap_ = VindBestand(r, "DATA");
@@ -620,8 +665,9 @@ bool VragenmakerVenster::RondCelAf() {
 
 void VragenmakerVenster::VerwijderVragen() {
   if (!RondCelAf()) return;
+  // Every row with a selected cell: a click selects cells, not whole rows.
   std::vector<int> rijen;
-  for (const QModelIndex& i : tabel_->selectionModel()->selectedRows()) rijen.push_back(i.row());
+  for (const QModelIndex& i : tabel_->selectionModel()->selectedIndexes()) rijen.push_back(i.row());
   if (rijen.empty() && tabel_->currentIndex().isValid()) rijen.push_back(tabel_->currentIndex().row());
   vragenModel_->VerwijderRijen(rijen);
 }
@@ -640,29 +686,85 @@ void VragenmakerVenster::KiesOnderwerp(const QModelIndex& index) {
   const auto& c = menuModel_->Categorieen().at(static_cast<std::size_t>(index.parent().row()));
   const auto& o = c.onderwerpen.at(static_cast<std::size_t>(index.row()));
   const std::string pad = PadVanOnderwerp(o.bestand);
+  ontbreekt_.clear();
+  onderwerpMelding_.clear();
   if (pad.empty()) {
-    vragenModel_->ZetBestand(nullptr);
+    ToonBestand(nullptr);
+    onderwerpId_ = 0;
+    maakKnop_->hide();
     bestandLabel_->setText(tr("De bestandsnaam van dit onderwerp wijst buiten de map DATA."));
     return;
   }
-  Bestand* b = Laad(pad, DocumentSoort::Vragen);
-  vragenModel_->ZetBestand(b);
-  onderwerpId_ = b ? o.id : 0;
+  // A file that is not there is not made by looking at it: the subject
+  // stays "not found" until the teacher makes it.
+  Bestand* b = nullptr;
+  if (const auto open = bestanden_.find(pad); open != bestanden_.end()) {
+    b = open->second.get();
+  } else if (BestandBestaat(pad)) {
+    b = Laad(pad, DocumentSoort::Vragen);
+  } else {
+    ontbreekt_ = pad;
+  }
+  ToonBestand(b);
+  onderwerpId_ = b || !ontbreekt_.empty() ? o.id : 0;
   WerkBestandLabelBij();
   PlanControle();
 }
 
+void VragenmakerVenster::ToonBestand(Bestand* b) {
+  getoond_ = b;
+  vragenModel_->ZetBestand(b && !b->geenTekst ? b : nullptr);
+}
+
+void VragenmakerVenster::MaakBestand() {
+  if (!RondCelAf() || ontbreekt_.empty()) return;
+  Bestand* b = Laad(ontbreekt_, DocumentSoort::Vragen);
+  if (!b) return;
+  ontbreekt_.clear();
+  onderwerpMelding_.clear();
+  ToonBestand(b);
+  WerkBestandLabelBij();
+  PlanControle();
+  tabel_->setFocus();
+}
+
 void VragenmakerVenster::WerkBestandLabelBij() {
   // The subject's names as the menu has them now, and whether its file is
-  // on disk yet.
+  // on disk yet, not there at all, or no text to edit here.
+  const Bestand* b = getoond_;
+  QString geenTekst;
+  if (b && b->geenTekst) {
+    for (const auto& f : check::BeoordeelVragen(b->doc.Bytes()).bevindingen) {
+      if (f.regel == 0 && f.ernst == check::Ernst::Fout) {
+        geenTekst = QStringLiteral(" ") + Q(check::Voorvoegsel(f.ernst)) + Q(f.tekst);
+        break;
+      }
+    }
+    geenTekst += tr(" De Vragenmaker kan het niet bewerken en laat het zoals het is.");
+  }
+  if (!menu_) {
+    maakKnop_->hide();
+    if (b) bestandLabel_->setText(tr("Vragen in %1").arg(Pad(b->pad)) + geenTekst);
+    return;
+  }
   const QModelIndex i = menuModel_->IndexVan(onderwerpId_);
-  const Bestand* b = vragenModel_->HuidigBestand();
-  if (!onderwerpId_ || !i.isValid() || menuModel_->IsCategorie(i) || !b) return;
+  const bool onderwerp = onderwerpId_ && i.isValid() && !menuModel_->IsCategorie(i);
+  maakKnop_->setVisible(onderwerp && !b && !ontbreekt_.empty());
+  if (!onderwerp || (!b && ontbreekt_.empty())) return;
   const auto& c = menuModel_->Categorieen().at(static_cast<std::size_t>(i.parent().row()));
   const auto& o = c.onderwerpen.at(static_cast<std::size_t>(i.row()));
-  bestandLabel_->setText(tr("%1 — %2 (%3)%4")
-                             .arg(c.naam, o.naam, Pad(fs::path(b->pad).filename().string()),
-                                  b->nieuw ? tr(": nieuw bestand, wordt gemaakt bij opslaan") : QString()));
+  const QString naam = Pad(fs::path(b ? b->pad : ontbreekt_).filename().string());
+  QString staat;
+  if (!b) {
+    staat = tr(": niet gevonden.") +
+            (onderwerpMelding_.isEmpty() ? QString() : QStringLiteral(" ") + onderwerpMelding_) +
+            tr(" Met Bestand maken begint u een leeg vragenbestand; het wordt pas gemaakt als u opslaat.");
+  } else if (b->nieuw) {
+    staat = tr(": nieuw bestand, wordt gemaakt bij opslaan");
+  } else {
+    staat = geenTekst.isEmpty() ? QString() : QStringLiteral(":") + geenTekst;
+  }
+  bestandLabel_->setText(tr("%1 — %2 (%3)").arg(c.naam, o.naam, naam) + staat);
 }
 
 void VragenmakerVenster::NieuweCategorie() {
@@ -713,12 +815,17 @@ void VragenmakerVenster::NieuwOnderwerp() {
     dialogen_->Meld(this, tr("Nieuw onderwerp"), tr("Deze naam kan niet: een naam mag geen ; bevatten en niet met * beginnen."));
     return;
   }
+  // A new subject gets its new file at once (written at the save).
+  if (const std::string pad = PadVanOnderwerp(bestand); !pad.empty()) Laad(pad, DocumentSoort::Vragen);
   boom_->expand(c);
   boom_->setCurrentIndex(i);
 }
 
 void VragenmakerVenster::VoegVraagToe() {
-  if (!RondCelAf() || !vragenModel_->HuidigBestand()) return;
+  if (!RondCelAf()) return;
+  // A first question for a subject whose file is missing makes the file.
+  if (!vragenModel_->HuidigBestand() && !ontbreekt_.empty()) MaakBestand();
+  if (!vragenModel_->HuidigBestand()) return;
   const int rij = tabel_->currentIndex().isValid() ? tabel_->currentIndex().row() + 1 : vragenModel_->rowCount();
   if (!vragenModel_->VoegRijenIn(rij, {{"", "", "", ""}})) return;
   const QModelIndex i = vragenModel_->index(std::min(rij, vragenModel_->rowCount() - 1), KolomVraag);
@@ -818,7 +925,14 @@ void VragenmakerVenster::Controleer() {
   controleGepland_ = false;
   regelGeheugen_.Opruimen();
   bevindingen_->clear();
-  auto regelTekst = [](const check::Bevinding& b) { return Q(b.tekst); };
+  // With quiz-check's own word for its weight: "Fout: ", "Let op: ".
+  auto regelTekst = [](const check::Bevinding& b) { return Q(check::Voorvoegsel(b.ernst)) + Q(b.tekst); };
+  // The shown file's questions that an earlier subject asks too: quiz-check
+  // finds those only with the menu, and they belong on the rows.
+  std::vector<check::Bevinding> elders;
+  Bestand* const huidig = getoond_;
+  const auto getoondeRegel = menu_ && onderwerpId_ ? menu_->doc.Positie(onderwerpId_) : std::nullopt;
+  onderwerpMelding_.clear();
 
   // The menu, with every subject's question file: the files open here are
   // judged as they are now in their documents, the rest as they are on disk.
@@ -850,18 +964,29 @@ void VragenmakerVenster::Controleer() {
     for (const auto& c : oordeel.categorieen) {
       for (const auto& o : c.onderwerpen) {
         QStringList teksten;
-        std::size_t fouten = 0;
+        std::set<std::size_t> fouten, letOp;
+        const bool getoond = huidig && VindBestand(dataMap_, o.bestand) == huidig->pad;
         for (const auto& f : o.meldingen) {
           if (f.ernst == check::Ernst::Info) continue;
           // Findings on the lines of the question file are shown with its
-          // table; here only how many there are.
-          if (f.regel != 0 && f.regel != o.regel) {
-            ++fouten;
+          // table; here only how many lines have them.
+          // (Line 0 is the subject itself; any other line is the file's.)
+          if (f.regel != 0) {
+            (f.ernst == check::Ernst::Fout ? fouten : letOp).insert(f.regel);
+            if (getoond && f.code == check::code::VraagInTweeOnderwerpen) elders.push_back(f);
           } else {
             teksten << regelTekst(f);
+            if (getoondeRegel && o.regel == *getoondeRegel + 1) {
+              onderwerpMelding_ += (onderwerpMelding_.isEmpty() ? QString() : QStringLiteral(" ")) + regelTekst(f);
+            }
           }
         }
-        if (fouten) teksten << tr("%n regels van het vragenbestand hebben een opmerking.", nullptr, static_cast<int>(fouten));
+        for (const auto& [ernst, regels] : {std::pair{check::Ernst::Fout, &fouten}, std::pair{check::Ernst::LetOp, &letOp}}) {
+          if (regels->empty()) continue;
+          teksten << Q(check::Voorvoegsel(ernst)) +
+                         (regels->size() == 1 ? tr("1 regel van het vragenbestand; zie de tabel.")
+                                              : tr("%1 regels van het vragenbestand; zie de tabel.").arg(regels->size()));
+        }
         if (!teksten.isEmpty()) {
           auto& m = perRegel[o.regel - 1];
           m += (m.isEmpty() ? QString() : QStringLiteral("\n")) + teksten.join('\n');
@@ -873,15 +998,19 @@ void VragenmakerVenster::Controleer() {
     menuModel_->ZetMeldingen({});
   }
 
-  Bestand* b = vragenModel_->HuidigBestand();
   pastNiet_.clear();
+  WerkBestandLabelBij();
+  Bestand* const b = huidig;
   if (!b) {
+    // A missing file: what the checker says of the subject, in the list too.
+    if (!onderwerpMelding_.isEmpty()) bevindingen_->addItem(onderwerpMelding_);
     telling_->setText(QString());
     vragenModel_->ZetMeldingen({});
     return;
   }
   // The question file, from its document.
-  const check::VragenOordeel v = check::BeoordeelVragen(b->doc.Bytes(), maat_.get(), &regelGeheugen_);
+  check::VragenOordeel v = check::BeoordeelVragen(b->doc.Bytes(), maat_.get(), &regelGeheugen_);
+  v.bevindingen.insert(v.bevindingen.end(), elders.begin(), elders.end());
   std::map<std::size_t, QString> perRegel;
   for (const auto& f : v.bevindingen) {
     if (f.ernst == check::Ernst::Info) continue;
@@ -902,8 +1031,12 @@ void VragenmakerVenster::Controleer() {
     bevindingen_->addItem(item);
   }
   vragenModel_->ZetMeldingen(std::move(perRegel));
+  if (b->geenTekst) {
+    telling_->setText(QString());
+    return;
+  }
   const auto n = static_cast<int>(v.vragen);
-  telling_->setText(tr("<b>%n vragen</b>", nullptr, n) +
+  telling_->setText((n == 1 ? tr("<b>1 vraag</b>") : tr("<b>%1 vragen</b>").arg(n)) +
                     tr(" — nodig om te spelen: %1 voor 1 speler, %2 voor 2 spelers.")
                         .arg(Kwis::MinimumVragen1Speler)
                         .arg(Kwis::MinimumVragen2Spelers));
@@ -1000,17 +1133,7 @@ bool VragenmakerVenster::SlaBestandOp(Bestand& b) {
       return true;
     } else if (k == 1) {
       const QString kopie = dialogen_->OpslaanAls(this, QString::fromStdString(fs::path(b.pad).filename().string()));
-      if (kopie.isEmpty()) return false;
-      try {
-        const std::string kp = kopie.toStdString();
-        std::string oud;
-        const bool was = BestandBestaat(kp);
-        if (was) LeesBestand(kp, oud);
-        SchrijfVeilig(kp, bytes, was ? &oud : nullptr);
-      } catch (const std::exception& f) {
-        dialogen_->Meld(this, tr("Opslaan mislukt"), QString::fromUtf8(f.what()));
-        return false;
-      }
+      if (kopie.isEmpty() || !SchrijfKopie(b, kopie)) return false;
       // The copy is saved; the original stays as it was, so the edits are
       // still unsaved there.
       return true;
@@ -1058,7 +1181,8 @@ bool VragenmakerVenster::SlaOp() {
   bool alles = true;
   viaBeheerder_.clear();
   for (auto& [pad, b] : bestanden_) {
-    if (b.get() == menu_ || !b->Gewijzigd()) continue;
+    // A file that is no text is never written: nothing here changes it.
+    if (b.get() == menu_ || !b->Gewijzigd() || b->geenTekst) continue;
     // A new subject taken out of the menu keeps its questions: its file is
     // written all the same (a new file without any line is not).
     if (b->nieuw && !genoemd.count(pad) && b.get() != vragenModel_->HuidigBestand() && b->doc.Aantal() == 0) {
@@ -1152,6 +1276,209 @@ bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QMainWindow::eventFilter(o, e);
+}
+
+
+bool VragenmakerVenster::SchrijfKopie(const Bestand& b, const QString& waar) {
+  // The same careful save as the file's own: a file already there stays
+  // whole until the copy is on disk, and becomes its backup.
+  try {
+    const std::string pad = waar.toStdString();
+    std::string oud;
+    const bool was = BestandBestaat(pad);
+    if (was) LeesBestand(pad, oud);
+    SchrijfVeilig(pad, b.doc.Bytes(), was ? &oud : nullptr);
+  } catch (const std::exception& f) {
+    dialogen_->Meld(this, tr("Opslaan mislukt"), QString::fromUtf8(f.what()));
+    return false;
+  }
+  return true;
+}
+
+void VragenmakerVenster::SlaKopieOp() {
+  if (!RondCelAf()) return;
+  const Bestand* b = vragenModel_->HuidigBestand();
+  if (!b) {
+    dialogen_->Meld(this, tr("Opslaan als"), tr("Kies eerst een onderwerp met vragen."));
+    return;
+  }
+  const QString waar = dialogen_->OpslaanAls(this, QString::fromStdString(fs::path(b->pad).filename().string()));
+  if (waar.isEmpty()) return;
+  const std::string echt = EchtePad(waar.toStdString());
+  if (!echt.empty() && echt == EchtePad(b->pad)) {
+    dialogen_->Meld(this, tr("Opslaan als"),
+                    tr("Dit is het bestand zelf. Kies Opslaan om het op te slaan, of kies een andere plek voor de "
+                       "kopie."));
+    return;
+  }
+  if (!SchrijfKopie(*b, waar)) return;
+  // The work goes on in the original, whose changes are still unsaved.
+  statusBar()->showMessage(tr("Kopie opgeslagen als %1. U werkt verder in %2.").arg(waar, Pad(b->pad)));
+}
+
+void VragenmakerVenster::BewerkCel() {
+  QWidget* focus = QApplication::focusWidget();
+  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(tabel_), static_cast<QAbstractItemView*>(boom_)}) {
+    if (focus && (focus == v || v->isAncestorOf(focus))) {
+      if (RondCelAf()) v->edit(v->currentIndex());
+      return;
+    }
+  }
+}
+
+void VragenmakerVenster::ToonHandleiding() {
+  if (!handleiding_) handleiding_ = MaakHandleiding(this, QStringLiteral("De Vragenmaker"));
+  handleiding_->show();
+  handleiding_->raise();
+  handleiding_->activateWindow();
+}
+
+QWidget* VragenmakerVenster::MaakZoekbalk() {
+  zoekbalk_ = new QWidget;
+  zoekbalk_->setObjectName(QStringLiteral("Zoekbalk"));
+  auto* l = new QHBoxLayout(zoekbalk_);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(tr("&Zoeken in alle onderwerpen:"));
+  zoekVeld_ = new QLineEdit;
+  zoekVeld_->setObjectName(QStringLiteral("ZoekVeld"));
+  zoekVeld_->setPlaceholderText(tr("tekst in een vraag of antwoord"));
+  zoekVeld_->setClearButtonEnabled(true);
+  label->setBuddy(zoekVeld_);
+  connect(zoekVeld_, &QLineEdit::returnPressed, this, [this] { ZoekVolgende(1); });
+  auto* volgende = new QPushButton(tr("Volgende (F3)"));
+  connect(volgende, &QPushButton::clicked, this, [this] { ZoekVolgende(1); });
+  auto* sluit = new QPushButton(tr("Sluiten"));
+  connect(sluit, &QPushButton::clicked, this, [this] {
+    zoekbalk_->hide();
+    tabel_->setFocus();
+  });
+  // Escape closes the bar while it has the focus.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), zoekbalk_);
+  esc->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(esc, &QShortcut::activated, sluit, &QPushButton::click);
+  l->addWidget(label);
+  l->addWidget(zoekVeld_, 1);
+  l->addWidget(volgende);
+  l->addWidget(sluit);
+  zoekbalk_->hide();
+  return zoekbalk_;
+}
+
+void VragenmakerVenster::Zoek() {
+  if (!RondCelAf()) return;
+  zoekbalk_->show();
+  zoekVeld_->setFocus();
+  zoekVeld_->selectAll();
+}
+
+void VragenmakerVenster::ZoekVolgende(int richting) {
+  if (!RondCelAf()) return;
+  const QString gezocht = zoekVeld_->text().trimmed();
+  if (gezocht.isEmpty()) {
+    Zoek();
+    return;
+  }
+  // The files to look in, in the menu's order (a file named twice, once):
+  // the subject's id (0 for a file opened alone) and its file.
+  std::vector<std::pair<std::uint64_t, std::string>> plekken;
+  std::set<std::string> gezien;
+  if (menu_) {
+    for (const auto& c : menuModel_->Categorieen()) {
+      for (const auto& o : c.onderwerpen) {
+        const std::string pad = PadVanOnderwerp(o.bestand);
+        if (!pad.empty() && gezien.insert(pad).second) plekken.emplace_back(o.id, pad);
+      }
+    }
+  } else if (getoond_) {
+    plekken.emplace_back(0, getoond_->pad);
+  }
+  // Every hit, as (place, line, column): open files as they are now, the
+  // rest as they are on disk. Columns in the table's order.
+  struct Treffer {
+    std::size_t plek, regel;
+    int kolom;
+    auto operator<=>(const Treffer&) const = default;
+  };
+  std::vector<Treffer> treffers;
+  for (std::size_t p = 0; p < plekken.size(); ++p) {
+    const std::string& pad = plekken[p].second;
+    const Document* doc = nullptr;
+    Document gelezen;
+    if (const auto open = bestanden_.find(pad); open != bestanden_.end()) {
+      if (open->second->geenTekst) continue;
+      doc = &open->second->doc;
+    } else {
+      std::string bytes;
+      try {
+        if (!BestandBestaat(pad)) continue;
+        LeesBestand(pad, bytes);
+      } catch (const BestandsFout&) {
+        continue;
+      }
+      if (!IsTekstBestand(bytes)) continue;
+      gelezen = Document::Lees(std::move(bytes), DocumentSoort::Vragen);
+      doc = &gelezen;
+    }
+    for (std::size_t r = 0; r < doc->Aantal(); ++r) {
+      const std::string& regel = doc->Regel(r).Bytes;
+      // The rows of the table: neither empty lines nor comments.
+      if (regel.empty() || regel[0] == '*') continue;
+      const auto velden = Velden(regel);
+      for (int k = 0; k < AantalKolommen; ++k) {
+        const auto veld = static_cast<std::size_t>(VeldVanKolom(k));
+        if (veld < velden.size() && Q(Document::Toon(velden[veld])).contains(gezocht, Qt::CaseInsensitive)) {
+          treffers.push_back({p, r, k});
+        }
+      }
+    }
+  }
+  if (treffers.empty()) {
+    statusBar()->showMessage(tr("\"%1\" niet gevonden in de vragen en antwoorden.").arg(gezocht), 10000);
+    return;
+  }
+  // Where the search stands: the current cell of the file shown (or the
+  // subject shown, when its file is missing).
+  std::optional<Treffer> hier;
+  const std::string hierPad = getoond_ ? getoond_->pad : ontbreekt_;
+  for (std::size_t p = 0; !hierPad.empty() && p < plekken.size(); ++p) {
+    if (plekken[p].second != hierPad) continue;
+    const QModelIndex cel = tabel_->currentIndex();
+    hier = cel.isValid() ? Treffer{p, vragenModel_->RegelVanRij(cel.row()), cel.column()} : Treffer{p, 0, -1};
+  }
+  std::size_t i = 0;
+  bool rond = false;
+  if (richting > 0) {
+    const auto volgende = hier ? std::upper_bound(treffers.begin(), treffers.end(), *hier) : treffers.begin();
+    rond = volgende == treffers.end();
+    i = rond ? 0 : static_cast<std::size_t>(volgende - treffers.begin());
+  } else {
+    const auto na = hier ? std::lower_bound(treffers.begin(), treffers.end(), *hier) : treffers.end();
+    rond = na == treffers.begin();
+    i = rond ? treffers.size() - 1 : static_cast<std::size_t>(na - treffers.begin()) - 1;
+  }
+  const Treffer& t = treffers[i];
+  if (menu_) {
+    const QModelIndex onderwerp = menuModel_->IndexVan(plekken[t.plek].first);
+    boom_->scrollTo(onderwerp);
+    boom_->setCurrentIndex(onderwerp);
+  }
+  const int rij = vragenModel_->RijVanRegel(t.regel);
+  if (rij < 0) return;
+  const QModelIndex cel = vragenModel_->index(rij, t.kolom);
+  tabel_->setCurrentIndex(cel);
+  tabel_->scrollTo(cel);
+  QString waar;
+  if (menu_) {
+    const QModelIndex o = boom_->currentIndex();
+    waar = tr("%1 — %2, ").arg(o.parent().data().toString(), o.data().toString());
+  }
+  statusBar()->showMessage(tr("Gevonden: %1regel %2 (%3 van %4)%5")
+                               .arg(waar)
+                               .arg(t.regel + 1)
+                               .arg(i + 1)
+                               .arg(treffers.size())
+                               .arg(rond ? tr("; weer vanaf het begin") : QString()),
+                           10000);
 }
 
 }  // namespace quiz::vm

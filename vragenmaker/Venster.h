@@ -8,6 +8,7 @@
 #include "vragenmaker/Modellen.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -18,7 +19,9 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTableView;
 class QTranslator;
 class QTreeView;
@@ -109,6 +112,18 @@ class VragenmakerVenster : public QMainWindow {
   void Plak();
   void Importeer();
   void Controleer();
+  // "Opslaan als…": a copy of the shown subject's file where the teacher
+  // chooses; the work goes on in the original.
+  void SlaKopieOp();
+  // The find bar (Ctrl+F), and the next (+1) or previous (-1) place where
+  // its text stands in a question or answer of any subject.
+  void Zoek();
+  void ZoekVolgende(int richting = 1);
+  // Makes the missing question file of the subject shown: a new, empty
+  // document, written at the next save.
+  void MaakBestand();
+  // The guide, at the Vragenmaker's chapter.
+  void ToonHandleiding();
   // Finishes a cell being typed in (table or menu tree): its text goes into
   // the document. False when the text cannot stand there; the editor then
   // stays open, and the command that asked should not go on.
@@ -132,6 +147,14 @@ class VragenmakerVenster : public QMainWindow {
   void WerkBestandLabelBij();
   void VerplaatsVraag(int richting);
   std::string PadVanOnderwerp(const std::string& bestand) const;
+  // Shows `b` (null for none); a file that is no text is shown, not edited.
+  void ToonBestand(Bestand* b);
+  // Writes the bytes of `b` as `waar`, carefully; false (after saying why)
+  // when that failed.
+  bool SchrijfKopie(const Bestand& b, const QString& waar);
+  // F2: opens the current cell of the view that has the focus.
+  void BewerkCel();
+  QWidget* MaakZoekbalk();
 
   Dialogen* dialogen_;
   std::unique_ptr<Dialogen> eigenDialogen_;
@@ -148,12 +171,23 @@ class VragenmakerVenster : public QMainWindow {
   QLabel* telling_;
   QListWidget* bevindingen_;
   QLabel* voorbeeld_;
+  QPushButton* maakKnop_;
+  QWidget* zoekbalk_;
+  QLineEdit* zoekVeld_;
+  QPointer<QWidget> handleiding_;
   std::unique_ptr<quiz::TMainForm> kwis_;
   std::map<std::string, std::unique_ptr<Bestand>> bestanden_;
   Bestand* menu_ = nullptr;
   std::string dataMap_;
   bool controleGepland_ = false;
   std::uint64_t onderwerpId_ = 0;  // the menu line of the subject shown
+  // The file of the subject shown, also when it is no text (the table then
+  // shows nothing); null when it is missing.
+  Bestand* getoond_ = nullptr;
+  // The subject shown names this file, which is not there (and not made).
+  std::string ontbreekt_;
+  // What the checker says of the subject shown as a whole ("not found").
+  QString onderwerpMelding_;
   std::unique_ptr<check::TekstMaat> maat_;
   // What the check of each line came to, so that the check after an edit
   // judges only the changed lines again.

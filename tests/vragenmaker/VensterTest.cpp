@@ -31,6 +31,9 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QRegularExpression>
 #include <QUndoStack>
 
 #include <deque>
@@ -752,26 +755,372 @@ class VensterTest : public QObject {
     QCOMPARE(venster.Kwisvenster()->Labelb->text(), QStringLiteral("12"));
   }
 
-  // The live check says what quiz-check says of the same files: a subject
-  // whose file is missing stays "not found" once chosen (it then opens as a
-  // new, empty file), and a file saved as UTF-16 is named.
-  void FindingsAgreeWithQuizCheck() {
-    Inhoud(std::string("\xFF\xFE" "1\0" "2\0;\0", 8));
+  // A subject whose question file is missing stays "not found", with
+  // quiz-check's finding and hint, and nothing is made or written until the
+  // teacher makes the file: by the button, or by adding a first question.
+  void MissingFileStaysNotFoundUntilMade_data() {
+    QTest::addColumn<QString>("maak");
+    QTest::newRow("button") << QStringLiteral("button");
+    QTest::newRow("first_question") << QStringLiteral("first_question");
+  }
+  void MissingFileStaysNotFoundUntilMade() {
+    QFETCH(QString, maak);
+    Inhoud(Vier);
+    Schrijf(map_ / "DATA" / "verkeersbordn.txt", Vier);
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", "Rekenen\r\nOptellen;optellen\r\nVerkeer;verkeersborden\r\n");
+    const fs::path gemist = map_ / "DATA" / "verkeersborden.txt";
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    MenuModel* m = venster.Menu();
+    const QModelIndex verkeer = m->index(1, 0, m->index(0, 0));
+    venster.Boom()->setCurrentIndex(verkeer);
+    venster.Controleer();
+    auto* label = venster.findChild<QLabel*>(QStringLiteral("BestandLabel"));
+    auto* knop = venster.findChild<QPushButton*>(QStringLiteral("BestandMaken"));
+    QVERIFY(label && knop);
+    QVERIFY(!venster.Vragen()->HuidigBestand());
+    QCOMPARE(venster.Vragen()->rowCount(), 0);
+    QVERIFY2(label->text().contains(QStringLiteral("(verkeersborden.txt): niet gevonden.")), qPrintable(label->text()));
+    QCOMPARE(venster.Bevindingen()
+                 ->findItems(QStringLiteral("Fout: Dit vragenbestand staat niet in de map DATA"), Qt::MatchStartsWith)
+                 .size(),
+             1);
+    QVERIFY2(label->text().contains(QStringLiteral("Fout: Dit vragenbestand staat niet in de map DATA")),
+             qPrintable(label->text()));
+    QVERIFY2(label->text().contains(QStringLiteral("Bedoelt u verkeersbordn.txt?")), qPrintable(label->text()));
+    QVERIFY(!knop->isHidden());
+    // Another save leaves the missing file missing.
+    QVERIFY(m->setData(m->index(0, 0), QStringLiteral("Rekenen en verkeer")));
+    QVERIFY(venster.SlaOp());
+    QVERIFY(!fs::exists(gemist));
+    // Made: a new file, written at the next save and not before.
+    if (maak == "button") {
+      knop->click();
+      QVERIFY(venster.Vragen()->HuidigBestand());
+      QCOMPARE(venster.Vragen()->rowCount(), 0);
+      QVERIFY(venster.Vragen()->VoegRijenIn(0, {{"Welk bord?", "Stop", "Voorrang", "Eenrichting"}}));
+    } else {
+      venster.VoegVraagToe();
+      QVERIFY(venster.Vragen()->HuidigBestand());
+      QCOMPARE(venster.Vragen()->rowCount(), 1);
+      QVERIFY(venster.RondCelAf());
+      QVERIFY(venster.Vragen()->setData(venster.Vragen()->index(0, KolomVraag), QStringLiteral("Welk bord?")));
+    }
+    QVERIFY(venster.Vragen()->HuidigBestand()->nieuw);
+    QVERIFY(knop->isHidden());
+    QVERIFY2(label->text().contains(QStringLiteral("wordt gemaakt bij opslaan")), qPrintable(label->text()));
+    QVERIFY(!fs::exists(gemist));
+    QVERIFY(venster.SlaOp());
+    QVERIFY(Lees(gemist).find("Welk bord?") != std::string::npos);
+  }
+
+  // A file that is no text (here saved as UTF-16) is named as quiz-check
+  // names it, not shown as rows of garbage; it cannot be edited, and a save
+  // of other work leaves it as it is.
+  void FileThatIsNoTextIsNamedNotEdited_data() {
+    QTest::addColumn<bool>("alsMap");
+    QTest::newRow("subject") << true;
+    QTest::newRow("one_file") << false;
+  }
+  void FileThatIsNoTextIsNamedNotEdited() {
+    QFETCH(bool, alsMap);
+    const std::string utf16("\xFF\xFE" "1\0" "2\0;\0" "1\0" "1\0;\0" "1\0" "3\0;\0" "H\0?\0\r\0\n\0", 26);
+    Inhoud(utf16);
+    Script script;
+    VragenmakerVenster venster(&script);
+    if (alsMap) {
+      QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+      venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    } else {
+      QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    }
+    venster.Controleer();
+    QCOMPARE(venster.Vragen()->rowCount(), 0);
+    QVERIFY(!venster.Vragen()->HuidigBestand());
+    const QString label = venster.findChild<QLabel*>(QStringLiteral("BestandLabel"))->text();
+    QVERIFY2(label.contains(QStringLiteral("Fout: Dit bestand is opgeslagen als 'Unicode' (UTF-16)")), qPrintable(label));
+    QVERIFY2(label.contains(QStringLiteral("Sla het op als UTF-8 of als ANSI")), qPrintable(label));
+    QCOMPARE(venster.Bevindingen()
+                 ->findItems(QStringLiteral("Fout: Dit bestand is opgeslagen als 'Unicode' (UTF-16)"), Qt::MatchStartsWith)
+                 .size(),
+             1);
+    venster.VoegVraagToe();
+    QCOMPARE(venster.Vragen()->rowCount(), 0);
+    if (alsMap) QVERIFY(venster.Menu()->setData(venster.Menu()->index(0, 0), QStringLiteral("Sommen")));
+    QVERIFY(venster.SlaOp());
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), utf16);
+    QVERIFY(!fs::exists(map_ / "DATA" / "optellen.txt.bak"));
+  }
+
+  // Findings carry quiz-check's own words for their weight: "Fout" and
+  // "Let op", in the list, on the rows and in the menu tree.
+  void FindingsSayFoutAndLetOp() {
+    Inhoud(Vier + "een;twee;drie\r\n" + Vier);
     Schrijf(map_ / "MENUS" / "MENUS.TXT", "Rekenen\r\nOptellen;optellen\r\nSommen;sommen\r\n");
     Script script;
     VragenmakerVenster venster(&script);
     QVERIFY(venster.Open(QString::fromStdString(map_.string())));
     MenuModel* m = venster.Menu();
     const QModelIndex rekenen = m->index(0, 0);
-    const QModelIndex sommen = m->index(1, 0, rekenen);
-    venster.Boom()->setCurrentIndex(sommen);
-    QVERIFY(venster.Vragen()->HuidigBestand()->nieuw);
-    venster.Controleer();
-    const QString melding = sommen.data(Qt::ToolTipRole).toString();
-    QVERIFY2(melding.contains(QStringLiteral("staat niet in de map DATA")), qPrintable(melding));
     venster.Boom()->setCurrentIndex(m->index(0, 0, rekenen));
     venster.Controleer();
-    QCOMPARE(venster.Bevindingen()->findItems(QStringLiteral("(UTF-16)"), Qt::MatchContains).size(), 1);
+    VragenModel* v = venster.Vragen();
+    QCOMPARE(v->rowCount(), 3);
+    const QString aantalDelen = v->index(1, 0).data(Qt::ToolTipRole).toString();
+    const QString dubbel = v->index(2, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(aantalDelen.startsWith(QStringLiteral("Fout: ")), qPrintable(aantalDelen));
+    QVERIFY2(dubbel.startsWith(QStringLiteral("Let op: ")), qPrintable(dubbel));
+    QCOMPARE(v->headerData(2, Qt::Vertical, Qt::ToolTipRole).toString(), dubbel);
+    QVERIFY(!venster.Bevindingen()->findItems(QStringLiteral("Regel 2: Fout: "), Qt::MatchStartsWith).isEmpty());
+    QVERIFY(!venster.Bevindingen()->findItems(QStringLiteral("Regel 3: Let op: "), Qt::MatchStartsWith).isEmpty());
+    // Every item of the list says its weight.
+    for (int i = 0; i < venster.Bevindingen()->count(); ++i) {
+      const QString t = venster.Bevindingen()->item(i)->text();
+      QVERIFY2(t.contains(QRegularExpression(QStringLiteral("^(Regel \\d+: |Menu: )?(Fout|Let op): "))), qPrintable(t));
+    }
+    // The tree: the subject with the missing file, and the subject whose
+    // file has lines with findings (counted there, shown in the table).
+    const QString sommen = m->index(1, 0, rekenen).data(Qt::ToolTipRole).toString();
+    QVERIFY2(sommen.startsWith(QStringLiteral("Fout: Dit vragenbestand staat niet in de map DATA")), qPrintable(sommen));
+    const QString optellen = m->index(0, 0, rekenen).data(Qt::ToolTipRole).toString();
+    QVERIFY2(optellen.contains(QStringLiteral("Fout: 1 regel van het vragenbestand")), qPrintable(optellen));
+    QVERIFY2(optellen.contains(QStringLiteral("Let op: 1 regel van het vragenbestand")), qPrintable(optellen));
+  }
+
+  // A question that quiz-check finds in an earlier subject's file too is
+  // marked on its row like any other finding, and listed.
+  void DuplicateInAnotherSubjectMarksTheRow() {
+    Inhoud(Vier);
+    Schrijf(map_ / "DATA" / "herhaling.txt", "2;1;3;Hoeveel is 5 - 3?\r\n" + Vier);
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", "Rekenen\r\nOptellen;optellen\r\nHerhaling;herhaling\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    MenuModel* m = venster.Menu();
+    venster.Boom()->setCurrentIndex(m->index(1, 0, m->index(0, 0)));
+    venster.Controleer();
+    VragenModel* v = venster.Vragen();
+    QCOMPARE(v->rowCount(), 2);
+    QVERIFY(v->index(0, 0).data(Qt::ToolTipRole).isNull());
+    const QString tip = v->index(1, KolomGoed).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.startsWith(QStringLiteral("Let op: Deze vraag staat ook in het onderwerp \"Optellen\" (regel 1 van "
+                                           "optellen.txt)")),
+             qPrintable(tip));
+    QVERIFY(v->index(1, KolomGoed).data(Qt::BackgroundRole).isValid());
+    QVERIFY(v->headerData(1, Qt::Vertical, Qt::DisplayRole).toString().endsWith(QStringLiteral(" !")));
+    QCOMPARE(venster.Bevindingen()->findItems(QStringLiteral("Regel 2: Let op: Deze vraag staat ook"), Qt::MatchStartsWith).size(), 1);
+    // Changed here (not yet saved), the question is no longer the other's.
+    QVERIFY(v->setData(v->index(1, KolomVraag), QStringLiteral("Hoeveel is 7 + 6?")));
+    venster.Controleer();
+    QVERIFY(v->index(1, 0).data(Qt::ToolTipRole).isNull());
+  }
+
+  // Rows chosen with Ctrl or Shift (cells in them, as a click selects) are
+  // deleted together, and one undo brings them all back.
+  void SelectedRowsAreDeletedTogether_data() {
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<int>("eerste");
+    QTest::addColumn<int>("tweede");
+    QTest::addColumn<QStringList>("over");
+    QTest::newRow("ctrl") << int(Qt::ControlModifier) << 0 << 2 << QStringList{"b?", "d?"};
+    QTest::newRow("shift") << int(Qt::ShiftModifier) << 1 << 3 << QStringList{"a?"};
+  }
+  void SelectedRowsAreDeletedTogether() {
+    QFETCH(int, toets);
+    QFETCH(int, eerste);
+    QFETCH(int, tweede);
+    QFETCH(QStringList, over);
+    const std::string vragen = "1;2;3;a?\r\n1;2;3;b?\r\n* opmerking\r\n1;2;3;c?\r\n1;2;3;d?\r\n";
+    Inhoud(vragen);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QTableView* t = venster.Tabel();
+    VragenModel* v = venster.Vragen();
+    const auto klik = [&](int rij, int kolom, Qt::KeyboardModifiers mod) {
+      QTest::mouseClick(t->viewport(), Qt::LeftButton, mod, t->visualRect(v->index(rij, kolom)).center());
+    };
+    klik(eerste, KolomGoed, Qt::NoModifier);
+    klik(tweede, KolomFout1, Qt::KeyboardModifiers(toets));
+    QTest::keyClick(t, Qt::Key_Delete);
+    QStringList rest;
+    for (int r = 0; r < v->rowCount(); ++r) rest << v->index(r, KolomVraag).data().toString();
+    QCOMPARE(rest, over);
+    venster.Stapel()->undo();
+    QCOMPARE(v->HuidigBestand()->doc.Bytes(), vragen);
+  }
+
+  // F2 opens the cell that has the focus: in the table the current cell, in
+  // the menu tree the current name.
+  void F2EditsTheCellWithTheFocus() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QTreeView* boom = venster.Boom();
+    QTableView* t = venster.Tabel();
+    boom->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    const QModelIndex cel = venster.Vragen()->index(0, KolomFout1);
+    t->setCurrentIndex(cel);
+    t->setFocus();
+    QTRY_VERIFY(t->hasFocus());
+    QTest::keyClick(t, Qt::Key_F2);
+    QVERIFY(qobject_cast<QLineEdit*>(t->indexWidget(cel)));
+    QVERIFY(!boom->indexWidget(boom->currentIndex()));
+    QVERIFY(venster.RondCelAf());
+    boom->setFocus();
+    QTRY_VERIFY(boom->hasFocus());
+    QTest::keyClick(boom, Qt::Key_F2);
+    QVERIFY(qobject_cast<QLineEdit*>(boom->indexWidget(boom->currentIndex())));
+    QVERIFY(!t->indexWidget(t->currentIndex()));
+  }
+
+  // Ctrl+F finds a text in the questions and answers of every subject, as
+  // they are now (an edit not yet saved counts); Enter and F3 go on to the
+  // next hit, round to the first; a text that is nowhere says so.
+  void FindGoesThroughAllSubjects() {
+    Inhoud(Vier);
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", "Rekenen\r\nOptellen;optellen\r\nAftrekken;aftrekken\r\n");
+    Schrijf(map_ / "DATA" / "aftrekken.txt", "2;1;3;Hoeveel is 5 - 3?\r\n* Zeven\r\n8;zeven;9;Wat komt na Zeven?\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    MenuModel* m = venster.Menu();
+    VragenModel* v = venster.Vragen();
+    venster.Boom()->setCurrentIndex(m->index(0, 0, m->index(0, 0)));
+    QVERIFY(v->setData(v->index(0, KolomFout2), QStringLiteral("zeventien")));
+    // The search goes on from the current cell.
+    venster.Tabel()->setCurrentIndex(v->index(0, KolomFout2));
+    venster.Tabel()->setFocus();
+    QTest::keyClick(venster.Tabel(), Qt::Key_F, Qt::ControlModifier);
+    auto* zoek = venster.findChild<QLineEdit*>(QStringLiteral("ZoekVeld"));
+    QVERIFY(zoek);
+    QTRY_VERIFY(zoek->hasFocus());
+    QTest::keyClicks(zoek, "ZEVEN");
+    // Where each hit lands: subject, row, column.
+    const auto waar = [&] {
+      return QStringLiteral("%1 %2 %3")
+          .arg(venster.Boom()->currentIndex().data().toString())
+          .arg(venster.Tabel()->currentIndex().row())
+          .arg(venster.Tabel()->currentIndex().column());
+    };
+    QTest::keyClick(zoek, Qt::Key_Return);
+    QCOMPARE(waar(), QStringLiteral("Aftrekken 1 %1").arg(KolomVraag));
+    QVERIFY2(venster.statusBar()->currentMessage().contains(QStringLiteral("Aftrekken")),
+             qPrintable(venster.statusBar()->currentMessage()));
+    QTest::keyClick(zoek, Qt::Key_F3);
+    QCOMPARE(waar(), QStringLiteral("Aftrekken 1 %1").arg(KolomFout1));
+    QTest::keyClick(venster.Tabel(), Qt::Key_F3);
+    QCOMPARE(waar(), QStringLiteral("Optellen 0 %1").arg(KolomFout2));
+    QTest::keyClick(zoek, Qt::Key_Return);
+    QCOMPARE(waar(), QStringLiteral("Aftrekken 1 %1").arg(KolomVraag));
+    zoek->selectAll();
+    QTest::keyClicks(zoek, "Parijs");
+    QTest::keyClick(zoek, Qt::Key_Return);
+    QCOMPARE(waar(), QStringLiteral("Aftrekken 1 %1").arg(KolomVraag));
+    QVERIFY2(venster.statusBar()->currentMessage().contains(QStringLiteral("\"Parijs\" niet gevonden")),
+             qPrintable(venster.statusBar()->currentMessage()));
+  }
+
+  // Help > Handleiding opens the guide at the Vragenmaker's chapter.
+  void HelpOpensTheGuideAtTheEditorsChapter() {
+    Script script;
+    VragenmakerVenster venster(&script);
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    auto* actie = venster.findChild<QAction*>(QStringLiteral("Handleiding"));
+    QVERIFY(actie);
+    QCOMPARE(actie->text(), QStringLiteral("Handleiding"));
+    QCOMPARE(actie->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    actie->trigger();
+    auto* gids = venster.findChild<QWidget*>(QStringLiteral("HandleidingVenster"));
+    QVERIFY(gids);
+    QTRY_VERIFY(gids->isVisible());
+    auto* tekst = gids->findChild<QTextBrowser*>();
+    QVERIFY(tekst);
+    QTRY_COMPARE(tekst->cursorForPosition(QPoint(8, 8)).block().text(), QStringLiteral("De Vragenmaker"));
+    // Asked again, the same window comes forward.
+    actie->trigger();
+    QCOMPARE(venster.findChildren<QTextBrowser*>().size(), 1);
+  }
+
+  // "Opslaan als…" writes a copy of the subject's file where the teacher
+  // chooses, carefully (an older copy there becomes the backup); the work
+  // goes on in the original, still unsaved, and the status bar says where
+  // the copy went.
+  void SaveAsWritesACopyAndKeepsTheOriginal() {
+    Inhoud(Vier);
+    fs::create_directories(map_ / "kopie");
+    const fs::path kopie = map_ / "kopie" / "optellen.txt";
+    Schrijf(kopie, "oud\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    VragenModel* v = venster.Vragen();
+    QVERIFY(v->setData(v->index(0, KolomGoed), QStringLiteral("twaalf")));
+    auto* actie = venster.findChild<QAction*>(QStringLiteral("OpslaanAls"));
+    QVERIFY(actie);
+    QCOMPARE(actie->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    // Cancelled: nothing.
+    actie->trigger();
+    QCOMPARE(Lees(kopie), std::string("oud\r\n"));
+    script.opslaanAls = QString::fromStdString(kopie.string());
+    actie->trigger();
+    const std::string getypt = "twaalf;11;13;Hoeveel is 7 + 5?\r\n";
+    QCOMPARE(Lees(kopie), getypt);
+    QCOMPARE(Lees(map_ / "kopie" / "optellen.txt.bak"), std::string("oud\r\n"));
+    QVERIFY2(venster.statusBar()->currentMessage().contains(script.opslaanAls),
+             qPrintable(venster.statusBar()->currentMessage()));
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), Vier);
+    QVERIFY(venster.Gewijzigd());
+    QCOMPARE(v->HuidigBestand()->pad, (map_ / "DATA" / "optellen.txt").string());
+    // The original itself is not a copy; a folder that is not there fails
+    // with the reason.
+    script.opslaanAls = QString::fromStdString((map_ / "DATA" / "optellen.txt").string());
+    actie->trigger();
+    script.opslaanAls = QString::fromStdString((map_ / "weg" / "optellen.txt").string());
+    actie->trigger();
+    QCOMPARE(script.gevraagd.size(), 2);
+    QVERIFY2(script.gevraagd[1].contains(QStringLiteral("Opslaan mislukt")), qPrintable(script.gevraagd.join('\n')));
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), Vier);
+    QVERIFY(venster.SlaOp());
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), getypt);
+  }
+
+  // One undo stack serves every open file; each step names its file by its
+  // place in DATA, so that two files of one name are told apart, and the
+  // status bar says which file an undo changed.
+  void UndoNamesTheFileOfEachStep() {
+    fs::create_directories(map_ / "DATA" / "groep7");
+    fs::create_directories(map_ / "DATA" / "groep8");
+    fs::create_directories(map_ / "MENUS");
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", "Rekenen\r\nTafels 7;groep7/tafels\r\nTafels 8;groep8/tafels\r\n");
+    Schrijf(map_ / "DATA" / "groep7" / "tafels.txt", Vier);
+    Schrijf(map_ / "DATA" / "groep8" / "tafels.txt", Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    MenuModel* m = venster.Menu();
+    VragenModel* v = venster.Vragen();
+    auto* ongedaan = venster.findChild<QAction*>(QStringLiteral("OngedaanMaken"));
+    for (int o = 0; o < 2; ++o) {
+      venster.Boom()->setCurrentIndex(m->index(o, 0, m->index(0, 0)));
+      QVERIFY(v->setData(v->index(0, KolomGoed), QStringLiteral("twaalf")));
+    }
+    QCOMPARE(ongedaan->text(), QStringLiteral("Ongedaan maken: Tekst wijzigen (groep8/tafels.txt)"));
+    ongedaan->trigger();
+    QCOMPARE(venster.statusBar()->currentMessage(),
+             QStringLiteral("Ongedaan gemaakt: Tekst wijzigen (groep8/tafels.txt)"));
+    QCOMPARE(ongedaan->text(), QStringLiteral("Ongedaan maken: Tekst wijzigen (groep7/tafels.txt)"));
+    QVERIFY(m->setData(m->index(0, 0), QStringLiteral("Tafels")));
+    QCOMPARE(ongedaan->text(), QStringLiteral("Ongedaan maken: Naam wijzigen (MENUS.TXT)"));
   }
 
   // Undo and redo name the step they would take, and only their own word
