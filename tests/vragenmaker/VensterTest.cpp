@@ -753,6 +753,10 @@ class VensterTest : public QObject {
     venster.Controleer();
     QCOMPARE(venster.Kwisvenster()->Labelvraag->text(), QStringLiteral("Hoeveel is 6 + 6?"));
     QCOMPARE(venster.Kwisvenster()->Labelb->text(), QStringLiteral("12"));
+    // One question left is "1 vraag", not "1 vragen".
+    v->VerwijderRijen({0, 1});
+    venster.Controleer();
+    QCOMPARE(venster.findChild<QLabel*>(QStringLiteral("Telling"))->text().left(14), QStringLiteral("<b>1 vraag</b>"));
   }
 
   // A subject whose question file is missing stays "not found", with
