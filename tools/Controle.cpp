@@ -911,6 +911,46 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat) {
   return o;
 }
 
+namespace {
+
+// The menu bar holds the categories and then the program's own menus. On a
+// narrow screen those that do not fit go behind the bar's "»" button, where
+// a child does not look: one finding, at the first category that is hidden
+// (or at the last category, when only the program's own menus are).
+void BeoordeelMenubalk(const std::vector<CategorieVerslag>& categorieen, const TekstMaat& maat,
+                       const std::function<std::string(std::size_t)>& regelTekst, std::vector<Bevinding>& bevindingen) {
+  if (categorieen.empty()) return;
+  std::vector<std::string> titels;
+  titels.reserve(categorieen.size() + 2);
+  for (const CategorieVerslag& c : categorieen) titels.push_back(NaarUtf8(c.naam));
+  titels.emplace_back(OptiesMenu);
+  titels.emplace_back(HelpMenu);
+  const std::size_t staan = maat.OpMenubalk(titels, SchermBreedte);
+  if (staan >= titels.size()) return;
+  const std::string begin =
+      "Op een scherm van " + std::to_string(SchermBreedte) + " beeldpunten breed past de menubalk niet: ";
+  const std::string eind = " Gebruik minder categorieën of kortere namen.";
+  if (staan < categorieen.size()) {
+    const CategorieVerslag& c = categorieen[staan];
+    bevindingen.push_back({c.regel, Ernst::LetOp, code::MenubalkTeVol,
+                           begin + "de categorie " + Aangehaald(c.naam) + " en alles wat erna komt (ook " +
+                               std::string(OptiesMenu) + " en " + std::string(HelpMenu) +
+                               ") staan achter de knop \"»\" rechts in de menubalk, en een kind ziet ze niet." + eind,
+                           regelTekst(c.regel)});
+  } else {
+    const CategorieVerslag& c = categorieen.back();
+    const bool beide = staan == categorieen.size();
+    const std::string verborgen = beide ? std::string(OptiesMenu) + " en " + std::string(HelpMenu) + " staan"
+                                        : std::string(HelpMenu) + " staat";
+    bevindingen.push_back({c.regel, Ernst::LetOp, code::MenubalkTeVol,
+                           begin + verborgen + " achter de knop \"»\" rechts in de menubalk en " +
+                               (beide ? "zijn" : "is") + " daardoor moeilijk te vinden." + eind,
+                           regelTekst(c.regel)});
+  }
+}
+
+}  // namespace
+
 MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const TekstMaat* maat) {
   MenuOordeel o;
   if (std::optional<Bevinding> soort = BeoordeelBestandsoort(inhoud)) {
@@ -998,6 +1038,7 @@ MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const
       }
     }
   }
+  if (maat) BeoordeelMenubalk(o.categorieen, *maat, regelTekst, o.bevindingen);
   for (CategorieVerslag& cv : o.categorieen) {
     for (OnderwerpVerslag& ov : cv.onderwerpen) {
       VragenOordeel vo;
