@@ -78,21 +78,6 @@ std::string Gelijkvorm(std::string_view bytes) {
 // A name from a file, decoded and in quotes, so that blanks around it show.
 std::string Aangehaald(std::string_view bytes) { return '"' + NaarUtf8(bytes) + '"'; }
 
-// The code points of UTF-8 text (invalid bytes taken one by one).
-std::u32string Tekens(std::string_view utf8) {
-  std::u32string uit;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (i + n > utf8.size()) n = 1;
-    char32_t t = n == 1 ? c : c & (0xFF >> (n + 1));
-    for (std::size_t k = 1; k < n; ++k) t = (t << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    uit += t;
-    i += n;
-  }
-  return uit;
-}
-
 // The letter without its accent, for the Latin-1 letters; others unchanged.
 char32_t ZonderAccent(char32_t c) {
   static constexpr char32_t Basis[64] = {
@@ -106,7 +91,7 @@ char32_t ZonderAccent(char32_t c) {
 }
 
 std::u32string Vergelijkvorm(std::string_view bytes) {
-  std::u32string s = Tekens(NaarUtf8(bytes));
+  std::u32string s = CodePunten(NaarUtf8(bytes));
   for (char32_t& c : s) c = ZonderAccent(c);
   return s;
 }
