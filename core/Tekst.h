@@ -13,8 +13,8 @@ namespace quiz {
 bool IsUtf8(std::string_view bytes);
 
 // The code points of `utf8`. A byte that begins no valid sequence (see
-// IsUtf8) counts as one code point of its own value, so that every byte of
-// invalid text still stands for something and the text's length holds.
+// IsUtf8) counts as one code point of its own value, so that nothing of an
+// invalid text is lost.
 std::u32string CodePunten(std::string_view utf8);
 
 // `bytes` unchanged when they are valid UTF-8; otherwise every byte read as a

@@ -33,12 +33,13 @@ constexpr int InforegelBreedte = Inforegel.Width;
 // with a font of its own shows the titles in that; the checker reckons with
 // Qt's, so that quiz-check and the Vragenmaker agree on every computer.
 // QMenuBar puts a gap of PM_MenuBarItemSpacing before the first title and
-// after each; a title is its text (a "&&" shows as one "&") plus what
-// CT_MenuBarItem adds; Fusion has no margin or frame at the bar's ends
-// (PM_MenuBarHMargin, PM_MenuBarPanelWidth). A title stands on the bar when
-// it ends within it; when one does not, the "»" button
-// (PM_ToolBarExtensionExtent wide) takes the bar's right end, and only the
-// titles that end before that button stand.
+// after each; a title is its text, shown literally (the quiz writes each
+// "&" as "&&", which QMenuBar shows as one), plus what CT_MenuBarItem adds;
+// Fusion has no margin or frame at the bar's ends (PM_MenuBarHMargin,
+// PM_MenuBarPanelWidth). A title stands on the bar when it ends within it;
+// when one does not, the "»" button (PM_ToolBarExtensionExtent wide) takes
+// the bar's right end, and only the titles that end before that button
+// stand.
 constexpr int MenuLetterPixels = 12;
 constexpr int MenuTussenruimte = 6;  // PM_MenuBarItemSpacing
 constexpr int MenuTitelRand = 8;     // CT_MenuBarItem: added to the text's width
