@@ -65,7 +65,7 @@ void Kwis::MaakMenu() {
     }
     Beeld.MainMenu1.push_back(std::move(categorie));
   }
-  MenuItem help{MenuItem::Soort::Help, "Help", "", 0, true, {}};
+  MenuItem help{MenuItem::Soort::Help, std::string(HelpMenu), "", 0, true, {}};
   help.Items.push_back({MenuItem::Soort::Info, "Info", "", 0, true, {}});
   help.Items.push_back({MenuItem::Soort::Handleiding, "Handleiding voor de leerkracht", "", 0, true, {}});
   Beeld.MainMenu1.push_back(std::move(help));

@@ -51,6 +51,11 @@ struct MenuItem {
   std::vector<MenuItem> Items;  // the drop-down
 };
 
+// The program's own menus, which follow the categories on the menu bar in
+// this order.
+inline constexpr std::string_view OptiesMenu = "Opties";
+inline constexpr std::string_view HelpMenu = "Help";
+
 // A picture at its place in the layout table.
 constexpr Plaatje PlaatjeOp(std::string_view naam, bool zichtbaar = true) {
   const indeling::Vak v = indeling::Plaats(naam);

@@ -25,44 +25,69 @@ void VoegToe(std::string& uit, char32_t c) {
   }
 }
 
+// The length of the UTF-8 sequence at `p`, or 0 when none begins there: an
+// overlong form, a surrogate, a code point above U+10FFFF, a sequence cut
+// short or a byte that begins none.
+std::size_t Lengte(const unsigned char* p, const unsigned char* einde) {
+  const unsigned char c = *p;
+  if (c < 0x80) return 1;
+  // Number of continuation bytes, and the range allowed for the first of
+  // them (narrower where it rules out overlong forms, surrogates and code
+  // points above U+10FFFF).
+  std::size_t n;
+  unsigned char laag = 0x80;
+  unsigned char hoog = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 1;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 2;
+    if (c == 0xE0) laag = 0xA0;
+    if (c == 0xED) hoog = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 3;
+    if (c == 0xF0) laag = 0x90;
+    if (c == 0xF4) hoog = 0x8F;
+  } else {
+    return 0;
+  }
+  if (static_cast<std::size_t>(einde - p) <= n) return 0;
+  if (p[1] < laag || p[1] > hoog) return 0;
+  for (std::size_t i = 2; i <= n; ++i) {
+    if (p[i] < 0x80 || p[i] > 0xBF) return 0;
+  }
+  return n + 1;
+}
+
 }  // namespace
 
 bool IsUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const einde = p + bytes.size();
   while (p != einde) {
-    const unsigned char c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    // Number of continuation bytes, and the range allowed for the first of
-    // them (narrower where it rules out overlong forms, surrogates and
-    // code points above U+10FFFF).
-    std::size_t n;
-    unsigned char laag = 0x80;
-    unsigned char hoog = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2;
-      if (c == 0xE0) laag = 0xA0;
-      if (c == 0xED) hoog = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3;
-      if (c == 0xF0) laag = 0x90;
-      if (c == 0xF4) hoog = 0x8F;
-    } else {
-      return false;
-    }
-    if (static_cast<std::size_t>(einde - p) <= n) return false;
-    if (p[1] < laag || p[1] > hoog) return false;
-    for (std::size_t i = 2; i <= n; ++i) {
-      if (p[i] < 0x80 || p[i] > 0xBF) return false;
-    }
-    p += n + 1;
+    const std::size_t n = Lengte(p, einde);
+    if (n == 0) return false;
+    p += n;
   }
   return true;
+}
+
+std::u32string CodePunten(std::string_view utf8) {
+  std::u32string uit;
+  uit.reserve(utf8.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const einde = p + utf8.size();
+  while (p != einde) {
+    const std::size_t n = Lengte(p, einde);
+    if (n <= 1) {
+      uit += *p++;
+      continue;
+    }
+    char32_t c = *p & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) c = (c << 6) | (p[i] & 0x3F);
+    uit += c;
+    p += n;
+  }
+  return uit;
 }
 
 std::string NaarUtf8(std::string_view bytes) {
@@ -80,23 +105,7 @@ std::optional<std::string> NaarCp1252(std::string_view utf8) {
   if (!IsUtf8(utf8)) return std::nullopt;
   std::string uit;
   uit.reserve(utf8.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-  const auto* const einde = p + utf8.size();
-  while (p != einde) {
-    char32_t c = *p;
-    std::size_t n = 0;
-    if (c >= 0xF0) {
-      c &= 0x07;
-      n = 3;
-    } else if (c >= 0xE0) {
-      c &= 0x0F;
-      n = 2;
-    } else if (c >= 0xC0) {
-      c &= 0x1F;
-      n = 1;
-    }
-    for (std::size_t i = 1; i <= n; ++i) c = (c << 6) | (p[i] & 0x3F);
-    p += n + 1;
+  for (const char32_t c : CodePunten(utf8)) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
       uit += static_cast<char>(c);
       continue;

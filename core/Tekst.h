@@ -12,6 +12,11 @@ namespace quiz {
 // above U+10FFFF, no sequence cut short.
 bool IsUtf8(std::string_view bytes);
 
+// The code points of `utf8`. A byte that begins no valid sequence (see
+// IsUtf8) counts as one code point of its own value, so that nothing of an
+// invalid text is lost.
+std::u32string CodePunten(std::string_view utf8);
+
 // `bytes` unchanged when they are valid UTF-8; otherwise every byte read as a
 // Windows-1252 character and written as UTF-8. The five bytes that code page
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the code points of

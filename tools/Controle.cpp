@@ -80,21 +80,6 @@ std::string Gelijkvorm(std::string_view bytes) {
 // A name from a file, decoded and in quotes, so that blanks around it show.
 std::string Aangehaald(std::string_view bytes) { return '"' + NaarUtf8(bytes) + '"'; }
 
-// The code points of UTF-8 text (invalid bytes taken one by one).
-std::u32string Tekens(std::string_view utf8) {
-  std::u32string uit;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (i + n > utf8.size()) n = 1;
-    char32_t t = n == 1 ? c : c & (0xFF >> (n + 1));
-    for (std::size_t k = 1; k < n; ++k) t = (t << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    uit += t;
-    i += n;
-  }
-  return uit;
-}
-
 // The letter without its accent, for the Latin-1 letters; others unchanged.
 char32_t ZonderAccent(char32_t c) {
   static constexpr char32_t Basis[64] = {
@@ -108,7 +93,7 @@ char32_t ZonderAccent(char32_t c) {
 }
 
 std::u32string Vergelijkvorm(std::string_view bytes) {
-  std::u32string s = Tekens(NaarUtf8(bytes));
+  std::u32string s = CodePunten(NaarUtf8(bytes));
   for (char32_t& c : s) c = ZonderAccent(c);
   return s;
 }
@@ -982,6 +967,46 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
   return o;
 }
 
+namespace {
+
+// The menu bar holds the categories and then the program's own menus. On a
+// narrow screen those that do not fit go behind the bar's "»" button, where
+// a child does not look: one finding, at the first category that is hidden
+// (or at the last category, when only the program's own menus are).
+void BeoordeelMenubalk(const std::vector<CategorieVerslag>& categorieen, const TekstMaat& maat,
+                       const std::function<std::string(std::size_t)>& regelTekst, std::vector<Bevinding>& bevindingen) {
+  if (categorieen.empty()) return;
+  std::vector<std::string> titels;
+  titels.reserve(categorieen.size() + 2);
+  for (const CategorieVerslag& c : categorieen) titels.push_back(NaarUtf8(c.naam));
+  titels.emplace_back(OptiesMenu);
+  titels.emplace_back(HelpMenu);
+  const std::size_t staan = maat.OpMenubalk(titels, SchermBreedte);
+  if (staan >= titels.size()) return;
+  const std::string begin =
+      "Op een scherm van " + std::to_string(SchermBreedte) + " beeldpunten breed past de menubalk niet: ";
+  const std::string eind = " Gebruik minder categorieën of kortere namen.";
+  if (staan < categorieen.size()) {
+    const CategorieVerslag& c = categorieen[staan];
+    bevindingen.push_back({c.regel, Ernst::LetOp, code::MenubalkTeVol,
+                           begin + "de categorie " + Aangehaald(c.naam) + " en alles wat erna komt (ook " +
+                               std::string(OptiesMenu) + " en " + std::string(HelpMenu) +
+                               ") staan achter de knop \"»\" rechts in de menubalk, en een kind ziet ze niet." + eind,
+                           regelTekst(c.regel)});
+  } else {
+    const CategorieVerslag& c = categorieen.back();
+    const bool beide = staan == categorieen.size();
+    const std::string verborgen = beide ? std::string(OptiesMenu) + " en " + std::string(HelpMenu) + " staan"
+                                        : std::string(HelpMenu) + " staat";
+    bevindingen.push_back({c.regel, Ernst::LetOp, code::MenubalkTeVol,
+                           begin + verborgen + " achter de knop \"»\" rechts in de menubalk en " +
+                               (beide ? "zijn" : "is") + " daardoor moeilijk te vinden." + eind,
+                           regelTekst(c.regel)});
+  }
+}
+
+}  // namespace
+
 MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const TekstMaat* maat,
                           RegelGeheugen* geheugen) {
   MenuOordeel o;
@@ -1070,6 +1095,7 @@ MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const
       }
     }
   }
+  if (maat) BeoordeelMenubalk(o.categorieen, *maat, regelTekst, o.bevindingen);
   for (CategorieVerslag& cv : o.categorieen) {
     for (OnderwerpVerslag& ov : cv.onderwerpen) {
       VragenOordeel vo;

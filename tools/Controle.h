@@ -82,6 +82,7 @@ inline constexpr const char* LegeCategorie = "lege-categorienaam";  // LetOp: a 
 inline constexpr const char* DubbeleCategorie = "dubbele-categorie";  // LetOp
 inline constexpr const char* OnderwerpZonderNaam = "onderwerp-zonder-naam";  // LetOp
 inline constexpr const char* TitelTeBreed = "titel-te-breed";     // LetOp: "Categorie - Onderwerp"
+inline constexpr const char* MenubalkTeVol = "menubalk-te-vol";   // LetOp: categories behind the bar's "»"
 inline constexpr const char* NietGevonden = "niet-gevonden";      // Fout (with hints in the text)
 // Fout: not found, for a known reason (instead of NietGevonden).
 inline constexpr const char* DataVoorNaam = "data-voor-naam";     // "DATA\" before the name
@@ -115,7 +116,20 @@ class TekstMaat {
   // "Niet goed, het moest zijn: " and the right answer. A measure that does
   // not know it lets every line pass, which leaves that check out.
   virtual bool PastInforegel(std::string_view /*utf8*/) const { return true; }
+  // The window's menu bar, `breedte` pixels wide, holding `titels` in order
+  // (shown literally, an "&" as an "&"): how many of them stand on it. When
+  // they do not all fit, the bar shows a "»" button at its right end, which
+  // takes room as well, and the titles that no longer fit are behind it. A
+  // measure that does not know the menu bar lets them all stand, which
+  // leaves that check out.
+  virtual std::size_t OpMenubalk(const std::vector<std::string>& titels, int /*breedte*/) const {
+    return titels.size();
+  }
 };
+
+// The narrowest screen the checker reckons with: the quiz's window fills its
+// width, so the menu bar is that wide.
+inline constexpr int SchermBreedte = 1024;
 
 // The verdict after a wrong answer, as the info line shows it before the
 // right answer.

@@ -50,19 +50,11 @@ std::string Begin(std::string_view bytes) {
   return s;
 }
 
-// Small letters, as code points (invalid bytes cannot occur: Begin gives UTF-8).
+// Small letters, as code points (Begin gives UTF-8), a curly apostrophe as a
+// straight one, without blanks around.
 std::u32string Tekens(std::string_view bytes) {
-  const std::string utf8 = KleineLetters(Begin(bytes));
-  std::u32string uit;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (i + n > utf8.size()) n = 1;
-    char32_t t = n == 1 ? c : c & (0xFF >> (n + 1));
-    for (std::size_t k = 1; k < n; ++k) t = (t << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    uit += t == U'\u2019' ? U'\'' : t;
-    i += n;
-  }
+  std::u32string uit = CodePunten(KleineLetters(Begin(bytes)));
+  std::replace(uit.begin(), uit.end(), U'\u2019', U'\'');
   while (!uit.empty() && (uit.back() == U' ' || uit.back() == U'\t')) uit.pop_back();
   const std::size_t begin = uit.find_first_not_of(U" \t");
   return begin == std::u32string::npos ? std::u32string() : uit.substr(begin);

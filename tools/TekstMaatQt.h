@@ -15,6 +15,7 @@ class TekstMaatQt : public TekstMaat {
   ~TekstMaatQt() override;
   bool Past(Plek plek, std::string_view utf8) const override;
   bool PastInforegel(std::string_view utf8) const override;
+  std::size_t OpMenubalk(const std::vector<std::string>& titels, int breedte) const override;
 
  private:
   struct Qt;

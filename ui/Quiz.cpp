@@ -638,7 +638,7 @@ void TMainForm::MenuItemClick(std::size_t categorie, std::ptrdiff_t onderwerp) {
 }
 
 void TMainForm::MaakOptiesMenu() {
-  QMenu* opties = MainMenu1->addMenu(QStringLiteral("Opties"));
+  QMenu* opties = MainMenu1->addMenu(QString::fromUtf8(OptiesMenu.data(), static_cast<qsizetype>(OptiesMenu.size())));
   opties->setObjectName(QStringLiteral("Opties"));
   opties->setToolTipsVisible(true);
   VragenVoorlezenItem = opties->addAction(QStringLiteral("Vragen voorlezen"));

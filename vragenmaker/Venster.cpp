@@ -94,6 +94,10 @@ class OnthoudendeMaat : public check::TekstMaat {
   bool PastInforegel(std::string_view utf8) const override {
     return Onthoud(inforegels_, utf8, [&] { return echt_.PastInforegel(utf8); });
   }
+  // A handful of titles, measured once per check.
+  std::size_t OpMenubalk(const std::vector<std::string>& titels, int breedte) const override {
+    return echt_.OpMenubalk(titels, breedte);
+  }
 
  private:
   using Gezien = std::map<std::string, bool, std::less<>>;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace quiz::check {
 namespace {
@@ -463,6 +465,80 @@ TEST(TitelTest, TheTitleIsMeasuredWithTheDashBetweenCategoryAndSubject) {
   BeoordeelMenu("Taal \xE9\xE9n\r\nSpelling;spelling\r\n", Bron({{"spelling.txt", Tien()}}), &maat);
   EXPECT_EQ(maat.titels, std::vector<std::string>{"Taal \xC3\xA9\xC3\xA9n - Spelling"});
 }
+
+// The menu bar: the measure is asked once, with the categories as the window
+// shows them (decoded) and then the program's own menus, for a screen 1024
+// pixels wide; here it answers how many stand from the case. The finding
+// names the first category that does not, or the last category when only
+// Opties and Help do not.
+struct MenubalkMaat : TekstMaat {
+  std::size_t staan = 0;
+  mutable std::vector<std::vector<std::string>> gevraagd;
+  mutable int breedte = 0;
+  bool Past(Plek, std::string_view) const override { return true; }
+  std::size_t OpMenubalk(const std::vector<std::string>& titels, int b) const override {
+    gevraagd.push_back(titels);
+    breedte = b;
+    return std::min(staan, titels.size());
+  }
+};
+
+struct MenubalkGeval {
+  const char* naam;
+  std::size_t staan;     // titles that stand on the bar, of 5
+  std::size_t regel;     // the finding's line; 0: none
+  std::string verwacht;  // its text
+};
+void PrintTo(const MenubalkGeval& g, std::ostream* os) { *os << g.naam; }
+
+class MenubalkTest : public testing::TestWithParam<MenubalkGeval> {};
+
+TEST_P(MenubalkTest, TheFirstCategoryBehindTheButtonIsNamed) {
+  const MenubalkGeval& g = GetParam();
+  MenubalkMaat maat;
+  maat.staan = g.staan;
+  const std::string menu = "* Groep 5\r\nRekenen\r\nTafels;tafels\r\n\r\nTaal & lezen\r\nSpelling;spelling\r\nFrysl\xE2n\r\n";
+  const MenuOordeel o = BeoordeelMenu(menu, Bron({{"tafels.txt", Tien()}, {"spelling.txt", Tien()}}), &maat);
+  ASSERT_EQ(maat.gevraagd.size(), 1u);
+  EXPECT_EQ(maat.gevraagd[0],
+            (std::vector<std::string>{"Rekenen", "Taal & lezen", "Frysl\xC3\xA2n", "Opties", "Help"}));
+  EXPECT_EQ(maat.breedte, 1024);
+  std::vector<Bevinding> gevonden;
+  for (const Bevinding& b : o.bevindingen) {
+    if (b.code == code::MenubalkTeVol) gevonden.push_back(b);
+  }
+  if (g.regel == 0) {
+    EXPECT_TRUE(gevonden.empty()) << gevonden.front().tekst;
+    return;
+  }
+  ASSERT_EQ(gevonden.size(), 1u);
+  EXPECT_EQ(gevonden[0].ernst, Ernst::LetOp);
+  EXPECT_EQ(gevonden[0].regel, g.regel);
+  EXPECT_EQ(gevonden[0].regelTekst, g.regel == 2 ? "Rekenen" : g.regel == 5 ? "Taal & lezen" : "Frysl\xE2n");
+  EXPECT_EQ(gevonden[0].tekst, g.verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, MenubalkTest,
+    testing::Values(
+        MenubalkGeval{"all_fit", 5, 0, ""},
+        MenubalkGeval{"help_behind_the_button", 4, 7,
+                      "Op een scherm van 1024 beeldpunten breed past de menubalk niet: Help staat achter de knop "
+                      "\"\xC2\xBB\" rechts in de menubalk en is daardoor moeilijk te vinden. Gebruik minder "
+                      "categorie\xC3\xABn of kortere namen."},
+        MenubalkGeval{"opties_and_help_behind_the_button", 3, 7,
+                      "Op een scherm van 1024 beeldpunten breed past de menubalk niet: Opties en Help staan achter "
+                      "de knop \"\xC2\xBB\" rechts in de menubalk en zijn daardoor moeilijk te vinden. Gebruik "
+                      "minder categorie\xC3\xABn of kortere namen."},
+        MenubalkGeval{"the_second_category_and_all_after_it", 1, 5,
+                      "Op een scherm van 1024 beeldpunten breed past de menubalk niet: de categorie \"Taal & lezen\" "
+                      "en alles wat erna komt (ook Opties en Help) staan achter de knop \"\xC2\xBB\" rechts in de "
+                      "menubalk, en een kind ziet ze niet. Gebruik minder categorie\xC3\xABn of kortere namen."},
+        MenubalkGeval{"nothing_stands", 0, 2,
+                      "Op een scherm van 1024 beeldpunten breed past de menubalk niet: de categorie \"Rekenen\" en "
+                      "alles wat erna komt (ook Opties en Help) staan achter de knop \"\xC2\xBB\" rechts in de "
+                      "menubalk, en een kind ziet ze niet. Gebruik minder categorie\xC3\xABn of kortere namen."}),
+    [](const auto& p) { return std::string(p.param.naam); });
 
 TEST_F(LeesFoutTest, AQuestionFileThatFailsToReadIsAnErrorWithoutQuestions) {
   const Verslag v = Controleer(Pad("DATA/tafels.txt"), FaaltVoor("tafels.txt", EIO));

@@ -564,6 +564,31 @@ TEST_F(QuizCheckTest, TextsThatDoNotFitTheWindow) {
   const Uitkomst json = Draai({"--json", "DATA/lang.txt"});
   EXPECT_NE(json.uit.find(R"("code":"oordeel-te-breed","regel":14})"), std::string::npos) << json.uit;
 }
+
+// Categories that the menu bar of a 1024-pixel screen cannot hold: each long
+// name takes some 40 % of it, so the third and everything after it go behind
+// the bar's "»" button. The finding stands under the third category, in the
+// text and in the JSON alike.
+TEST_F(QuizCheckTest, CategoriesBeyondTheMenuBar) {
+  Schrijf("DATA/tafels.txt", Vragen(20));
+  const std::string lang = "Wereldori\xC3\xABntatie, natuur en techniek voor groep ";
+  Schrijf("MENUS/MENUS.TXT", "* Te veel\r\n" + lang + "5 en 6 (herhaling)\r\nTafels;tafels\r\n" + lang +
+                                 "7 en 8 (herhaling)\r\nTafels;tafels\r\n" + lang + "8 (toets)\r\nTafels;tafels\r\n" +
+                                 "Rekenen\r\nTafels;tafels\r\n");
+  const Uitkomst u = Draai({"MENUS/MENUS.TXT"});
+  const std::string melding = "  Categorie \"" + lang + "8 (toets)\" (regel 6)\n"
+      "    Let op: Op een scherm van 1024 beeldpunten breed past de menubalk niet: de categorie \"" + lang +
+      "8 (toets)\" en alles wat erna komt (ook Opties en Help) staan achter de knop \"\xC2\xBB\" rechts in de "
+      "menubalk, en een kind ziet ze niet. Gebruik minder categorie\xC3\xABn of kortere namen.\n";
+  EXPECT_NE(u.uit.find(melding), std::string::npos) << u.uit;
+  EXPECT_EQ(u.uit.find("menubalk niet"), u.uit.rfind("menubalk niet")) << u.uit;  // once
+  EXPECT_EQ(u.status, 0);
+  const Uitkomst json = Draai({"--json", "MENUS/MENUS.TXT"});
+  EXPECT_NE(json.uit.find(R"( kortere namen.","code":"menubalk-te-vol","regel":6})"), std::string::npos) << json.uit;
+  // Short names all stand.
+  Schrijf("MENUS/MENUS.TXT", "Rekenen\r\nTafels;tafels\r\nTaal\r\nTafels;tafels\r\n");
+  EXPECT_EQ(Draai({"--json", "MENUS/MENUS.TXT"}).uit.find("menubalk-te-vol"), std::string::npos);
+}
 #endif
 
 TEST_F(QuizCheckTest, AMenuWithOnlyWarningsIsUsable) {

@@ -7,6 +7,8 @@
 namespace quiz {
 namespace {
 
+using namespace std::string_literals;
+
 struct TekstGeval {
   const char* naam;
   std::string bytes;
@@ -44,6 +46,38 @@ INSTANTIATE_TEST_SUITE_P(
         TekstGeval{"surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
         TekstGeval{"above_u10ffff", "\xF4\x90\x80\x80",
                    "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+struct CodePuntGeval {
+  const char* naam;
+  std::string utf8;
+  std::u32string tekens;
+};
+void PrintTo(const CodePuntGeval& g, std::ostream* os) { *os << g.naam; }
+
+class CodePuntenTest : public testing::TestWithParam<CodePuntGeval> {};
+
+// Valid sequences of one to four bytes give their code point; a byte that
+// begins no valid sequence gives one code point of its own value, and the
+// bytes after it are read afresh.
+TEST_P(CodePuntenTest, DecodesValidSequencesAndKeepsEveryOtherByteAlone) {
+  EXPECT_EQ(CodePunten(GetParam().utf8), GetParam().tekens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, CodePuntenTest,
+    testing::Values(
+        CodePuntGeval{"empty", "", U""},
+        CodePuntGeval{"one_to_four_bytes", "a\xC3\xA9\xE2\x80\x99\xF0\x9F\x98\x80", U"a\u00E9\u2019\U0001F600"},
+        CodePuntGeval{"highest_and_nul", std::string("\xF4\x8F\xBF\xBF\0", 5), U"\U0010FFFF"s + U'\0'},
+        CodePuntGeval{"windows_1252_byte", "caf\xE9", U"caf\u00E9"},
+        CodePuntGeval{"cut_short_at_end", "a\xE2\x80", U"a\u00E2\u0080"},
+        CodePuntGeval{"lead_byte_before_ascii", "\xC3" "A", U"\u00C3A"},
+        CodePuntGeval{"continuation_byte_alone", "\xA9x", U"\u00A9x"},
+        CodePuntGeval{"overlong", "\xC0\xAF", U"\u00C0\u00AF"},
+        CodePuntGeval{"surrogate", "\xED\xA0\x80", U"\u00ED\u00A0\u0080"},
+        CodePuntGeval{"above_u10ffff", "\xF4\x90\x80\x80", U"\u00F4\u0090\u0080\u0080"},
+        CodePuntGeval{"byte_that_begins_nothing", "\xFF\xC3\xA9", U"\u00FF\u00E9"}),
     [](const auto& p) { return std::string(p.param.naam); });
 
 }  // namespace

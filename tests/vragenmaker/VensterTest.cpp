@@ -1127,6 +1127,27 @@ class VensterTest : public QObject {
     QCOMPARE(ongedaan->text(), QStringLiteral("Ongedaan maken: Naam wijzigen (MENUS.TXT)"));
   }
 
+  // Categories that the quiz's menu bar cannot hold on a 1024-pixel screen
+  // are named on the first one behind its "»" button, as quiz-check does:
+  // each long name takes some 40 % of the bar, so the third goes.
+  void CategoriesBeyondTheMenuBar() {
+    Inhoud(Vier);
+    const std::string lang = "Wereldori\xC3\xABntatie, natuur en techniek voor groep ";
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", lang + "5 en 6 (herhaling)\r\nOptellen;optellen\r\n" + lang +
+                                             "7 en 8 (herhaling)\r\nOptellen;optellen\r\n" + lang +
+                                             "8 (toets)\r\nOptellen;optellen\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.Controleer();
+    MenuModel* m = venster.Menu();
+    QCOMPARE(m->rowCount(), 3);
+    const QString vol = QStringLiteral("past de menubalk niet");
+    QVERIFY(!m->index(1, 0).data(Qt::ToolTipRole).toString().contains(vol));
+    const QString melding = m->index(2, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(melding.contains(vol) && melding.contains(QStringLiteral("8 (toets)")), qPrintable(melding));
+  }
+
   // Undo and redo name the step they would take, and only their own word
   // when there is none.
   void UndoAndRedoNameTheirStep() {
