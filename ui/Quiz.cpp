@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -506,6 +507,16 @@ void TMainForm::VulWerkgebied() {
 }
 
 void TMainForm::MaakMenuBalk() {
+  // F10 opens the first menu, as on other desktops; pressed again while a
+  // menu is open (the accessibility bridge sends a key a second time), it
+  // leaves the open menu alone.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  f10->setContext(Qt::WindowShortcut);
+  connect(f10, &QShortcut::activated, this, [this] {
+    if (!MainMenu1->actions().isEmpty() && !MainMenu1->activeAction()) {
+      MainMenu1->setActiveAction(MainMenu1->actions().first());
+    }
+  });
   const std::vector<MenuItem>& menu = kwis_->Beeld.MainMenu1;
   for (std::size_t i = 0; i < menu.size(); ++i) {
     const MenuItem& item = menu[i];

@@ -86,7 +86,9 @@ void Noem(QWidget* w, const QString& naam, const QString& beschrijving = {}) {
 // A text of the view model as one spoken line: a line break becomes the end
 // of a sentence.
 QString AlsZin(const QString& tekst) {
-  QStringList regels = tekst.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+  QString t = tekst;
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList regels = t.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   for (int i = 0; i + 1 < regels.size(); ++i) {
     const QChar laatste = regels[i].isEmpty() ? QChar() : regels[i].back();
     if (laatste != QLatin1Char('.') && laatste != QLatin1Char('!') && laatste != QLatin1Char('?')) {
@@ -162,7 +164,7 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
     }
   }
   QString info = Tekst(b.KwisInfoLabel.Tekst);
-  if (!stand.isEmpty()) info += QLatin1Char('\r') + stand;
+  if (!stand.isEmpty()) info += QLatin1Char('\n') + stand;
   Noem(v.KwisInfoLabel, AlsZin(info));
   Noem(v.KwisCategorieLabel, QStringLiteral("Onderwerp: ") + Tekst(b.KwisCategorieLabel.Tekst));
 

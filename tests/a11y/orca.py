@@ -108,13 +108,10 @@ def speel(gehoord):
     gehoord.wacht(r"Beginnen met de quiz", "the start button")
     toets("Return")
 
+    # The repeat box is ticked: a question answered wrongly comes back.
     goed = fout = 0
-    gezien = set()
     for beurt in range(AANTAL):
         vraag = gehoord.wacht(r"Vraag: (vraag \d+)", "question %d" % (beurt + 1)).group(1)
-        if vraag in gezien:
-            raise Fout("question %r came twice" % vraag)
-        gezien.add(vraag)
         nummer = vraag.split()[1]
         antwoorden = {}
         for letter in "ABC":

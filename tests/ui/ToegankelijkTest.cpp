@@ -201,6 +201,9 @@ class ToegankelijkTest : public QObject {
       if (i == 3) QCOMPARE(f.GrotPanel1->accessibleDescription(), QStringLiteral("4 van de 5 stappen naar de grot"));
     }
     QCOMPARE(f.GrotPanel1->accessibleDescription(), QStringLiteral("In de grot"));
+    // The verdict line's two lines as one spoken line, the score after them.
+    QCOMPARE(Iface(f.KwisInfoLabel)->text(QAccessible::Name),
+             QStringLiteral("Goed. Dit was de laatste vraag. Klik op STOP. Ada: 5 goed, 0 fout"));
   }
 
   // Every control a child can use on either screen has a name.

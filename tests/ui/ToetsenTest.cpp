@@ -330,6 +330,19 @@ class ToetsenTest : public QObject {
     QTest::keyClick(uitklap, Qt::Key_Escape);
   }
 
+  // F10 opens the first menu; a second F10 (the bridge's copy) keeps it open.
+  void F10OpentHetEersteMenu() {
+    Venster v;
+    v.Toon();
+    QMenu* uitklap = v.f.MainMenu1->actions().at(0)->menu();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(uitklap->isVisible());
+    QKeyEvent kopie(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.f.windowHandle(), &kopie);
+    QVERIFY(uitklap->isVisible());
+    QTest::keyClick(uitklap, Qt::Key_Escape);
+  }
+
   // The answers show the letters that the keys name once a key has
   // answered; a round played with the mouse alone shows none.
   void LettersBijDeAntwoorden() {
