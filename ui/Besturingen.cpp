@@ -395,7 +395,15 @@ void Afbeelding::ZetSchaal(double factor, bool glad) {
   update();
 }
 
+void Afbeelding::ZetVerborgen(bool verborgen) {
+  if (verborgen == verborgen_) return;
+  verborgen_ = verborgen;
+  setAttribute(Qt::WA_TransparentForMouseEvents, verborgen);
+  update();
+}
+
 void Afbeelding::paintEvent(QPaintEvent*) {
+  if (verborgen_) return;
   // The screen's density is known only once the widget is on it, and may
   // change when the window moves to another screen.
   if (devicePixelRatioF() != dichtheid_) {

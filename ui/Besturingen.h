@@ -166,11 +166,17 @@ class Afbeelding : public QWidget {
   // and takes that size; 1 restores the picture's own size. With `glad` the
   // picture is scaled smoothly instead (an icon rather than pixel art).
   void ZetSchaal(double factor, bool glad = false);
+  // Hidden where it stands: draws nothing and lets the mouse through, but
+  // stays a shown widget, so that hiding and showing it again tells a screen
+  // reader nothing (a frame of the caterpillar's crawl).
+  void ZetVerborgen(bool verborgen);
+  bool Verborgen() const { return verborgen_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  bool verborgen_ = false;
   QPixmap bron_;           // the picture at its own size
   QSize maat_;             // as shown, in the layout's pixels
   QPixmap getoond_;        // as shown, in screen pixels; made when first drawn

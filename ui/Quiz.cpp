@@ -786,10 +786,19 @@ void TMainForm::Render() {
   ZetPlaats(GrotImage1b, b.GrotImage1b, schaal_);
   ZetPlaats(GrotImage2a, b.GrotImage2a, schaal_);
   ZetPlaats(GrotImage2b, b.GrotImage2b, schaal_);
-  ZetPlaats(Rups1Speler1, b.Rups1Speler1, schaal_);
-  ZetPlaats(Rups2Speler1, b.Rups2Speler1, schaal_);
-  ZetPlaats(Rups1Speler2, b.Rups1Speler2, schaal_);
-  ZetPlaats(Rups2Speler2, b.Rups2Speler2, schaal_);
+  // The caterpillar's two frames take turns at every tick of its crawl.
+  // While a screen reader listens they are hidden where they stand, so that
+  // a tick tells it nothing.
+  const std::pair<Afbeelding*, const Plaatje*> rupsen[] = {{Rups1Speler1, &b.Rups1Speler1},
+                                                          {Rups2Speler1, &b.Rups2Speler1},
+                                                          {Rups1Speler2, &b.Rups1Speler2},
+                                                          {Rups2Speler2, &b.Rups2Speler2}};
+  for (const auto& [w, staat] : rupsen) {
+    Plaatje plaats = *staat;
+    if (lezer) plaats.Zichtbaar = true;
+    w->ZetVerborgen(lezer && !staat->Zichtbaar);
+    ZetPlaats(w, plaats, schaal_);
+  }
 
   for (const MenuActie& m : menuActies_) {
     const MenuItem& categorie = b.MainMenu1.at(m.categorie);

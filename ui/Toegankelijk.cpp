@@ -67,12 +67,22 @@ class ToegankelijkPaneel : public QAccessibleWidget {
   }
 };
 
+// A picture; one hidden where it stands is not there for a screen reader.
+class ToegankelijkeAfbeelding : public QAccessibleWidget {
+ public:
+  explicit ToegankelijkeAfbeelding(Afbeelding* a) : QAccessibleWidget(a, QAccessible::Graphic) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (static_cast<Afbeelding*>(widget())->Verborgen()) s.invisible = true;
+    return s;
+  }
+};
+
 QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
   if (klasse == QLatin1String("quiz::Tekstlabel")) return new ToegankelijkLabel(static_cast<Tekstlabel*>(object));
   if (klasse == QLatin1String("quiz::Paneel")) return new ToegankelijkPaneel(static_cast<Paneel*>(object));
-  if (klasse == QLatin1String("quiz::Afbeelding")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-  }
+  if (klasse == QLatin1String("quiz::Afbeelding")) return new ToegankelijkeAfbeelding(static_cast<Afbeelding*>(object));
   return nullptr;
 }
 

@@ -97,7 +97,8 @@ class ToegankelijkTest : public QObject {
   // when it is shown; Tab walks the answers A, B, C and the round's buttons;
   // Enter on a focused answer chooses it; the verdict line, named after the
   // verdict and the score, takes the focus once the answer is
-  // judged and keeps it until the next question.
+  // judged and keeps it until the next question; the caterpillar's crawl
+  // hides and shows no widget.
   void SchermlezerVolgtHetSpel() {
     Venster v;
     v.f.show();
@@ -149,6 +150,16 @@ class ToegankelijkTest : public QObject {
     QTest::keyClick(focus(), Qt::Key_A);  // right
     QCOMPARE(focus(), v.f.KwisInfoLabel);
     QCOMPARE(oordeel->text(QAccessible::Name), QStringLiteral("Goed. Ada: 1 goed, 1 fout"));
+
+    // The caterpillar crawls: its two frames take turns hidden where they
+    // stand, so that no tick shows or hides a widget for the screen reader.
+    QVERIFY(v.f.RupsTimer->isActive());
+    for (int tik = 0; tik < 3 && v.f.RupsTimer->isActive(); ++tik) {
+      QVERIFY(v.f.Rups1Speler1->isVisible() && v.f.Rups2Speler1->isVisible());
+      QCOMPARE(int(Iface(v.f.Rups1Speler1)->state().invisible) + int(Iface(v.f.Rups2Speler1)->state().invisible), 1);
+      const bool eerste = v.f.Rups1Speler1->Verborgen();
+      QTRY_VERIFY_WITH_TIMEOUT(v.f.Rups1Speler1->Verborgen() != eerste || !v.f.RupsTimer->isActive(), 20000);
+    }
   }
 
   // Without a screen reader the labels never take the focus: after the
