@@ -17,6 +17,8 @@ pakketten=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-espeak-ng
   python3-pyatspi at-spi2-core dbus
+  # the screen reader, for the test that plays a round with it
+  orca
   # core built for Windows and its tests run under wine (scripts/test-windows.sh)
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   acl  # setfacl, for the guide's shared-folder recipe and its test

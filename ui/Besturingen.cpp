@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -292,6 +293,14 @@ void Tekstlabel::paintEvent(QPaintEvent*) {
     p.setFont(font());
   }
   TekenTekst(p, vak, tekst_, afbreken_, centreren_);
+  // A label takes the focus only while a screen reader is in use; the focus
+  // shows as a dotted frame inside its edges, for whoever helps the child.
+  if (hasFocus()) {
+    QPen pen(Qt::black, 2, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+  }
 }
 
 void Tekstlabel::ZetLetter(const QString& letter) {
@@ -310,6 +319,16 @@ void Tekstlabel::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) ingedrukt_ = false;
   e->accept();
   if (klik) emit geklikt();
+}
+
+void Tekstlabel::keyPressEvent(QKeyEvent* e) {
+  const bool druk = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+  if (drukbaar_ && druk && !e->isAutoRepeat()) {
+    e->accept();
+    emit geklikt();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void Tekstlabel::mouseMoveEvent(QMouseEvent* e) {
@@ -376,7 +395,15 @@ void Afbeelding::ZetSchaal(double factor, bool glad) {
   update();
 }
 
+void Afbeelding::ZetVerborgen(bool verborgen) {
+  if (verborgen == verborgen_) return;
+  verborgen_ = verborgen;
+  setAttribute(Qt::WA_TransparentForMouseEvents, verborgen);
+  update();
+}
+
 void Afbeelding::paintEvent(QPaintEvent*) {
+  if (verborgen_) return;
   // The screen's density is known only once the widget is on it, and may
   // change when the window moves to another screen.
   if (devicePixelRatioF() != dichtheid_) {

@@ -121,6 +121,10 @@ class Tekstlabel : public QWidget {
   // Takes the size of the text: the widest line by the number of lines, or,
   // when the text wraps, the present width by the number of wrapped lines.
   void PasGrootteAan();
+  // A label that answers when pressed (an answer): with the keyboard focus,
+  // Enter and Space press it as a click does.
+  void ZetDrukbaar(bool drukbaar) { drukbaar_ = drukbaar; }
+  bool Drukbaar() const { return drukbaar_; }
 
  signals:
   void geklikt();
@@ -131,6 +135,7 @@ class Tekstlabel : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QString tekst_;
@@ -139,6 +144,7 @@ class Tekstlabel : public QWidget {
   bool afbreken_ = false;
   bool centreren_ = false;
   bool ingedrukt_ = false;
+  bool drukbaar_ = false;
   QString letter_;
 };
 
@@ -160,11 +166,17 @@ class Afbeelding : public QWidget {
   // and takes that size; 1 restores the picture's own size. With `glad` the
   // picture is scaled smoothly instead (an icon rather than pixel art).
   void ZetSchaal(double factor, bool glad = false);
+  // Hidden where it stands: draws nothing and lets the mouse through, but
+  // stays a shown widget, so that hiding and showing it again tells a screen
+  // reader nothing (a frame of the caterpillar's crawl).
+  void ZetVerborgen(bool verborgen);
+  bool Verborgen() const { return verborgen_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  bool verborgen_ = false;
   QPixmap bron_;           // the picture at its own size
   QSize maat_;             // as shown, in the layout's pixels
   QPixmap getoond_;        // as shown, in screen pixels; made when first drawn

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -161,10 +162,20 @@ TMainForm::TMainForm(std::string exeNaam, Platform* platform, QWidget* ouder) : 
   VerbindGebeurtenissen();
   Render();
   NaamSpeler1Edit->setFocus();
+
+  struct LezerWacht : QAccessible::ActivationObserver {
+    explicit LezerWacht(TMainForm* v) : venster(v) {}
+    void accessibilityActiveChanged(bool) override {
+      QMetaObject::invokeMethod(venster, [v = venster] { v->Render(); }, Qt::QueuedConnection);
+    }
+    TMainForm* venster;
+  };
+  lezerWacht_ = std::make_unique<LezerWacht>(this);
+  QAccessible::installActivationObserver(lezerWacht_.get());
   if (fout) platform_->Melding("Fout", *fout);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() { QAccessible::removeActivationObserver(lezerWacht_.get()); }
 
 void TMainForm::MaakBesturingen() {
   LaadBronnen();
@@ -362,17 +373,14 @@ void TMainForm::MaakBesturingen() {
   MainPanel->Lijn(StartPanel, Uitlijning::Vullen);
 
   // Focus order: the start screen's inputs and buttons, then the quiz
-  // screen's two buttons; hidden and disabled controls are passed over.
-  QWidget* volgorde[] = {NaamSpeler1Edit,
-                         NaamSpeler2Edit,
-                         AantalSpelersRadioGroup->Knop(0),
-                         AantalSpelersRadioGroup->Knop(1),
-                         HerhaalFoutenCheckBox,
-                         StartKwisButton,
-                         StopProgrammaBitBtn,
-                         VolgendeVraagBitBtn,
-                         StopDezeRondeBitBtn};
-  for (std::size_t i = 1; i < std::size(volgorde); ++i) setTabOrder(volgorde[i - 1], volgorde[i]);
+  // screen's two buttons; hidden and disabled controls are passed over. The
+  // labels take the focus only while a screen reader listens (Render): then
+  // the chosen subject comes before the start button, and the question, the
+  // answers and the verdict line before the round's buttons.
+  Labela->ZetDrukbaar(true);
+  Labelb->ZetDrukbaar(true);
+  Labelc->ZetDrukbaar(true);
+  ZetTabVolgorde();
   NaamSpeler2Edit->setEnabled(false);
 
   // No button of the window is a default button: Enter and Space press a
@@ -499,6 +507,16 @@ void TMainForm::VulWerkgebied() {
 }
 
 void TMainForm::MaakMenuBalk() {
+  // F10 opens the first menu, as on other desktops; pressed again while a
+  // menu is open (the accessibility bridge sends a key a second time), it
+  // leaves the open menu alone.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  f10->setContext(Qt::WindowShortcut);
+  connect(f10, &QShortcut::activated, this, [this] {
+    if (!MainMenu1->actions().isEmpty() && !MainMenu1->activeAction()) {
+      MainMenu1->setActiveAction(MainMenu1->actions().first());
+    }
+  });
   const std::vector<MenuItem>& menu = kwis_->Beeld.MainMenu1;
   for (std::size_t i = 0; i < menu.size(); ++i) {
     const MenuItem& item = menu[i];
@@ -574,8 +592,8 @@ void TMainForm::VerbindGebeurtenissen() {
           [this](bool aan) { kwis_->Beeld.HerhaalFoutenCheckBox = aan; });
 
   const auto klik = [this](Tekstlabel* label, Kwis::Antwoord antwoord) {
-    connect(label, &Tekstlabel::geklikt, this, [this, antwoord] {
-      if (!VraagEnAntwoordPanel->isEnabled()) return;
+    connect(label, &Tekstlabel::geklikt, this, [this, label, antwoord] {
+      if (!label->isEnabled()) return;
       Voer([&] { kwis_->LabelaClick(antwoord); });
     });
   };
@@ -698,6 +716,11 @@ void TMainForm::InfoClick() {
 
 void TMainForm::Render() {
   const KwisBeeld& b = kwis_->Beeld;
+  const bool lezer = SchermlezerActief();
+
+  // Names before the focus moves, so that a screen reader speaks a control
+  // that gets the focus under its new name.
+  BenoemBesturingen(*this, *kwis_);
 
   // Hide the screen that goes before showing the one that comes, so that
   // the panels that fill MainPanel never share it.
@@ -709,7 +732,15 @@ void TMainForm::Render() {
     if (!staat->Zichtbaar) ZetStaat(w, *staat);
   }
   for (const auto& [w, staat] : schermen) {
-    if (staat->Zichtbaar) ZetStaat(w, *staat);
+    if (!staat->Zichtbaar) continue;
+    // With a screen reader the verdict line must be able to take the focus
+    // once the question is answered: the question's panel stays enabled and
+    // the answers are disabled each on its own.
+    if (lezer && w == VraagEnAntwoordPanel) {
+      ZetStaat(w, Besturing{true, true});
+    } else {
+      ZetStaat(w, *staat);
+    }
   }
 
   ZetInvoer(NaamSpeler1Edit, b.NaamSpeler1Edit);
@@ -728,8 +759,11 @@ void TMainForm::Render() {
       {Panellaba, Labela, &b.Panellaba, &b.Labela, QStringLiteral("A")},
       {Panellabb, Labelb, &b.Panellabb, &b.Labelb, QStringLiteral("B")},
       {Panellabc, Labelc, &b.Panellabc, &b.Labelc, QStringLiteral("C")}};
+  VolgSchermlezer(lezer);
   for (const auto& [paneel, label, paneelStaat, labelStaat, letter] : antwoorden) {
-    ZetStaat(paneel, *paneelStaat);
+    Besturing staat = *paneelStaat;
+    if (lezer) staat.Ingeschakeld = staat.Ingeschakeld && b.VraagEnAntwoordPanel.Ingeschakeld;
+    ZetStaat(paneel, staat);
     paneel->ZetBinnen(AlsBevel(paneelStaat->Binnen));
     ZetTekst(label, *labelStaat);
     label->ZetKleur(AlsKleur(labelStaat->Achtergrond));
@@ -755,10 +789,19 @@ void TMainForm::Render() {
   ZetPlaats(GrotImage1b, b.GrotImage1b, schaal_);
   ZetPlaats(GrotImage2a, b.GrotImage2a, schaal_);
   ZetPlaats(GrotImage2b, b.GrotImage2b, schaal_);
-  ZetPlaats(Rups1Speler1, b.Rups1Speler1, schaal_);
-  ZetPlaats(Rups2Speler1, b.Rups2Speler1, schaal_);
-  ZetPlaats(Rups1Speler2, b.Rups1Speler2, schaal_);
-  ZetPlaats(Rups2Speler2, b.Rups2Speler2, schaal_);
+  // The caterpillar's two frames take turns at every tick of its crawl.
+  // While a screen reader listens they are hidden where they stand, so that
+  // a tick tells it nothing.
+  const std::pair<Afbeelding*, const Plaatje*> rupsen[] = {{Rups1Speler1, &b.Rups1Speler1},
+                                                          {Rups2Speler1, &b.Rups2Speler1},
+                                                          {Rups1Speler2, &b.Rups1Speler2},
+                                                          {Rups2Speler2, &b.Rups2Speler2}};
+  for (const auto& [w, staat] : rupsen) {
+    Plaatje plaats = *staat;
+    if (lezer) plaats.Zichtbaar = true;
+    w->ZetVerborgen(lezer && !staat->Zichtbaar);
+    ZetPlaats(w, plaats, schaal_);
+  }
 
   for (const MenuActie& m : menuActies_) {
     const MenuItem& categorie = b.MainMenu1.at(m.categorie);
@@ -772,12 +815,75 @@ void TMainForm::Render() {
   if (b.RupsTimer && !RupsTimer->isActive()) RupsTimer->start();
   if (!b.RupsTimer && RupsTimer->isActive()) RupsTimer->stop();
 
-  BenoemBesturingen(*this, *kwis_);
-
   if (b.Sluiten && !sluitGevraagd_) {
     sluitGevraagd_ = true;
     close();
   }
+}
+
+void TMainForm::ZetTabVolgorde() {
+  QWidget* volgorde[] = {NaamSpeler1Edit,
+                         NaamSpeler2Edit,
+                         AantalSpelersRadioGroup->Knop(0),
+                         AantalSpelersRadioGroup->Knop(1),
+                         HerhaalFoutenCheckBox,
+                         GekozenCategorieLabel,
+                         StartKwisButton,
+                         StopProgrammaBitBtn,
+                         Labelvraag,
+                         Labela,
+                         Labelb,
+                         Labelc,
+                         KwisInfoLabel,
+                         VolgendeVraagBitBtn,
+                         StopDezeRondeBitBtn};
+  // Qt leaves the order alone for a control that takes no focus at all.
+  QWidget* vorige = nullptr;
+  for (QWidget* w : volgorde) {
+    if (w->focusPolicy() == Qt::NoFocus) continue;
+    if (vorige) setTabOrder(vorige, w);
+    vorige = w;
+  }
+}
+
+void TMainForm::VolgSchermlezer(bool lezer) {
+  const KwisBeeld& b = kwis_->Beeld;
+  // The labels take the focus while a screen reader listens; the verdict
+  // line and the chosen subject only while they say something.
+  bool anders = false;
+  const auto neemtFocus = [lezer, &anders](Tekstlabel* l, bool ja) {
+    const Qt::FocusPolicy beleid = lezer && ja ? Qt::StrongFocus : Qt::NoFocus;
+    if (l->focusPolicy() == beleid) return;
+    if (beleid == Qt::NoFocus && l->hasFocus()) l->clearFocus();
+    l->setFocusPolicy(beleid);
+    anders = true;
+  };
+  for (Tekstlabel* l : {Labelvraag, Labela, Labelb, Labelc}) neemtFocus(l, true);
+  neemtFocus(KwisInfoLabel, !b.KwisInfoLabel.Tekst.empty());
+  neemtFocus(GekozenCategorieLabel, !b.GekozenCategorieLabel.Tekst.empty());
+  if (anders) ZetTabVolgorde();
+
+  // What the child has to hear next gets the focus: the question when it is
+  // shown, the verdict when it is given, the subject when it is chosen, the
+  // name box when the start screen is back.
+  const bool startScherm = b.StartPanel.Zichtbaar;
+  const bool vraagOpen = b.VraagEnAntwoordPanel.Zichtbaar && b.VraagEnAntwoordPanel.Ingeschakeld;
+  const bool beantwoord = b.VraagEnAntwoordPanel.Zichtbaar && !b.VraagEnAntwoordPanel.Ingeschakeld;
+  if (lezer) {
+    if (vraagOpen && !lezerVraagOpen_) {
+      Labelvraag->setFocus(Qt::OtherFocusReason);
+    } else if (beantwoord && !lezerBeantwoord_ && !b.KwisInfoLabel.Tekst.empty()) {
+      KwisInfoLabel->setFocus(Qt::OtherFocusReason);
+    } else if (startScherm && !lezerStartScherm_) {
+      NaamSpeler1Edit->setFocus(Qt::OtherFocusReason);
+    } else if (startScherm && b.GekozenCategorieLabel.Tekst != lezerOnderwerp_ && !b.GekozenCategorieLabel.Tekst.empty()) {
+      GekozenCategorieLabel->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  lezerVraagOpen_ = vraagOpen;
+  lezerBeantwoord_ = beantwoord;
+  lezerStartScherm_ = startScherm;
+  lezerOnderwerp_ = b.GekozenCategorieLabel.Tekst;
 }
 
 void TMainForm::VolgFocus() {

@@ -7,6 +7,7 @@
 #include "core/Kwis.h"
 #include "core/Platform.h"
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPoint>
@@ -160,6 +161,11 @@ class TMainForm : public QMainWindow {
   void PasGrootSchermAan();
   void OnthoudMaten();
   void VolgFocus();
+  // With a screen reader: which labels take the focus, and where the focus
+  // goes when the game moves on.
+  void VolgSchermlezer(bool lezer);
+  // The focus order of the controls that take the focus now.
+  void ZetTabVolgorde();
   void SchaalMenus(double factor);
 
   // Each control of the panel with its rectangle and font at factor 1.
@@ -191,6 +197,8 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<SprekendPlatform> stem_;  // platform_ with the voice
   Spraak* spraak_ = nullptr;
   std::unique_ptr<Kwis> kwis_;
+  // Renders again when a screen reader starts or stops listening.
+  std::unique_ptr<QAccessible::ActivationObserver> lezerWacht_;
   QPointer<QWidget> handleiding_;  // the teacher's guide, while its window is open
   QWidget* oppervlak_;  // the window's own surface around MainPanel
   std::vector<MenuActie> menuActies_;
@@ -198,6 +206,11 @@ class TMainForm : public QMainWindow {
   bool sluitGevraagd_ = false;
   bool wasBeantwoord_ = false;      // the question shown at the last render was answered
   bool focusNaarVolgende_ = false;  // the focus goes to the next-question button once it is back
+  // What the screen reader's focus followed at the last render.
+  bool lezerVraagOpen_ = false;
+  bool lezerBeantwoord_ = false;
+  bool lezerStartScherm_ = true;
+  std::string lezerOnderwerp_;
 };
 
 }  // namespace quiz

@@ -15,15 +15,11 @@
 namespace quiz {
 namespace {
 
-const char* const EigenBeschrijving = "quizEigenBeschrijving";  // a control's own description
-const char* const Drukbaar = "quizDrukbaar";                    // a label that answers when pressed
-const char* const OordeelBij = "quizOordeelBij";                // the window: the control that tells the verdict
-
 // A label: static text, or, for an answer, a button whose press is a click.
 class ToegankelijkLabel : public QAccessibleWidget {
  public:
   explicit ToegankelijkLabel(Tekstlabel* label)
-      : QAccessibleWidget(label, label->property(Drukbaar).toBool() ? QAccessible::Button : QAccessible::StaticText) {}
+      : QAccessibleWidget(label, label->Drukbaar() ? QAccessible::Button : QAccessible::StaticText) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -71,12 +67,22 @@ class ToegankelijkPaneel : public QAccessibleWidget {
   }
 };
 
+// A picture; one hidden where it stands is not there for a screen reader.
+class ToegankelijkeAfbeelding : public QAccessibleWidget {
+ public:
+  explicit ToegankelijkeAfbeelding(Afbeelding* a) : QAccessibleWidget(a, QAccessible::Graphic) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (static_cast<Afbeelding*>(widget())->Verborgen()) s.invisible = true;
+    return s;
+  }
+};
+
 QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
   if (klasse == QLatin1String("quiz::Tekstlabel")) return new ToegankelijkLabel(static_cast<Tekstlabel*>(object));
   if (klasse == QLatin1String("quiz::Paneel")) return new ToegankelijkPaneel(static_cast<Paneel*>(object));
-  if (klasse == QLatin1String("quiz::Afbeelding")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-  }
+  if (klasse == QLatin1String("quiz::Afbeelding")) return new ToegankelijkeAfbeelding(static_cast<Afbeelding*>(object));
   return nullptr;
 }
 
@@ -84,20 +90,45 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
 // that a screen reader hears of real changes only.
 void Noem(QWidget* w, const QString& naam, const QString& beschrijving = {}) {
   if (w->accessibleName() != naam) w->setAccessibleName(naam);
-  if (!w->property(EigenBeschrijving).isValid() && w->accessibleDescription() != beschrijving) {
-    w->setAccessibleDescription(beschrijving);
+  if (w->accessibleDescription() != beschrijving) w->setAccessibleDescription(beschrijving);
+}
+
+// A text of the view model as one spoken line: a line break becomes the end
+// of a sentence.
+QString AlsZin(const QString& tekst) {
+  QString t = tekst;
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList regels = t.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (int i = 0; i + 1 < regels.size(); ++i) {
+    const QChar laatste = regels[i].isEmpty() ? QChar() : regels[i].back();
+    if (laatste != QLatin1Char('.') && laatste != QLatin1Char('!') && laatste != QLatin1Char('?')) {
+      regels[i] += QLatin1Char('.');
+    }
   }
+  return regels.join(QLatin1Char(' '));
 }
 
 QString Tekst(const std::string& bytes) { return Weergave(bytes); }
 
+// What the platform's accessibility last reported: active once a screen
+// reader listens, and again inactive when it stops.
+bool gemeldActief = false;
+
+struct Melder : QAccessible::ActivationObserver {
+  void accessibilityActiveChanged(bool actief) override { gemeldActief = actief; }
+};
+
 }  // namespace
+
+bool SchermlezerActief() { return QAccessible::isActive() || gemeldActief; }
 
 void InstalleerToegankelijkheid() {
   static bool gedaan = false;
   if (gedaan) return;
   gedaan = true;
   QAccessible::installFactory(Fabriek);
+  static Melder melder;
+  QAccessible::installActivationObserver(&melder);
 }
 
 void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
@@ -121,7 +152,6 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
   int nummer = 1;
   const AntwoordLabel* staten[] = {&b.Labela, &b.Labelb, &b.Labelc};
   for (const auto& [label, letter] : antwoorden) {
-    label->setProperty(Drukbaar, true);
     const AntwoordLabel& s = *staten[nummer - 1];
     QString beschrijving = QStringLiteral("Toets %1 of %2").arg(nummer).arg(letter);
     if (s.Achtergrond == Kleur::Limoen) beschrijving = QStringLiteral("Gekozen, goed");
@@ -129,7 +159,23 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
     Noem(label, QStringLiteral("Antwoord ") + letter + QStringLiteral(": ") + Tekst(s.Tekst), beschrijving);
     ++nummer;
   }
-  Noem(v.KwisInfoLabel, Tekst(b.KwisInfoLabel.Tekst));
+  // The verdict line: while it shows a verdict, the score goes with it (in
+  // the name: a screen reader speaks a label's name, not its description).
+  const bool beantwoord = b.VraagEnAntwoordPanel.Zichtbaar && !b.VraagEnAntwoordPanel.Ingeschakeld;
+  QString stand;
+  if (beantwoord) {
+    const auto score = [](const QString& speler, const TekstBesturing& goed, const TekstBesturing& fout) {
+      return speler + QStringLiteral(": ") + Tekst(goed.Tekst) + QStringLiteral(" goed, ") + Tekst(fout.Tekst) +
+             QStringLiteral(" fout");
+    };
+    stand = score(naam1, b.AantalGoedSpeler1Panel, b.AantalFoutSpeler1Panel);
+    if (!naam2.isEmpty()) {
+      stand += QStringLiteral(". ") + score(naam2, b.AantalGoedSpeler2Panel, b.AantalFoutSpeler2Panel);
+    }
+  }
+  QString info = Tekst(b.KwisInfoLabel.Tekst);
+  if (!stand.isEmpty()) info += QLatin1Char('\n') + stand;
+  Noem(v.KwisInfoLabel, AlsZin(info));
   Noem(v.KwisCategorieLabel, QStringLiteral("Onderwerp: ") + Tekst(b.KwisCategorieLabel.Tekst));
 
   // Score table and the round's buttons.
@@ -164,27 +210,6 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
   spoor(v.GrotPanel1, naam1, kwis.AantalGoed1);
   spoor(v.GrotPanel2, naam2, kwis.AantalGoed2);
 
-  // The verdict: the description of the control with the focus (or of the
-  // window) becomes the verdict while it shows; the control gets its own
-  // description back afterwards.
-  QWidget* focus = QApplication::focusWidget();
-  if (!focus || focus->window() != &v) focus = &v;
-  const QString oordeel = b.VraagEnAntwoordPanel.Ingeschakeld ? QString() : Tekst(b.KwisInfoLabel.Tekst);
-  // The control that carries the verdict now, if any; the window's own
-  // controls live as long as the window.
-  auto* gemarkeerd = qobject_cast<QWidget*>(v.property(OordeelBij).value<QObject*>());
-  if (gemarkeerd && (gemarkeerd != focus || oordeel.isEmpty())) {
-    gemarkeerd->setAccessibleDescription(gemarkeerd->property(EigenBeschrijving).toString());
-    gemarkeerd->setProperty(EigenBeschrijving, QVariant());
-    v.setProperty(OordeelBij, QVariant());
-  }
-  if (!oordeel.isEmpty() && focus->accessibleDescription() != oordeel) {
-    if (!focus->property(EigenBeschrijving).isValid()) {
-      focus->setProperty(EigenBeschrijving, focus->accessibleDescription());
-      v.setProperty(OordeelBij, QVariant::fromValue<QObject*>(focus));
-    }
-    focus->setAccessibleDescription(oordeel);  // Qt tells the screen reader of the change
-  }
 }
 
 }  // namespace quiz

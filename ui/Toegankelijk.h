@@ -14,10 +14,16 @@ class TMainForm;
 // program.
 void InstalleerToegankelijkheid();
 
+// Whether a screen reader (or another assistive tool) listens. While one
+// does, the question, the answers, the verdict line and the chosen subject
+// take the keyboard focus, and the focus moves to what the child has to hear
+// next: Qt 6.4 has no announcement of its own, and a screen reader speaks
+// what gets the focus.
+bool SchermlezerActief();
+
 // Names and describes every control the children use after the game's
-// state; announces a new verdict by making it the description of the
-// control that has the focus (Qt 6.4 has no announcement of its own).
-// Runs after every render; sets only what changed.
+// state: the verdict line is named after the verdict and the score. Runs at every render, before the focus moves; sets only what
+// changed.
 void BenoemBesturingen(TMainForm& venster, const Kwis& kwis);
 
 }  // namespace quiz

@@ -1,5 +1,7 @@
 #include "ui/Toetsenbord.h"
 
+#include "ui/Besturingen.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,6 +41,31 @@ bool ToetsFilter::eventFilter(QObject* object, QEvent* event) {
     gekozen_ = reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason ? static_cast<QWidget*>(object) : nullptr;
     return false;
   }
+  // With a screen reader, Qt's accessibility bridge holds every key back
+  // until the screen reader has seen it and then hands a copy to the window
+  // (not spontaneous, as a typed key is), and for that copy Qt asks the
+  // shortcuts once more. The menu bar takes the copy of Alt for a second
+  // Alt: when the real Alt has opened it already (the screen reader took
+  // its time), the copy's release closes it again, and Down opens no menu.
+  // Then the copy's shortcut question is answered here, so that it never
+  // reaches the menu bar. When the real Alt did not open the menu bar
+  // (copies of keys typed before it came between its press and release),
+  // the copy opens it.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+    const auto* toets = static_cast<QKeyEvent*>(event);
+    const bool alleenAlt = (toets->key() == Qt::Key_Alt || toets->key() == Qt::Key_Meta) &&
+                           (toets->modifiers() & ~(Qt::AltModifier | Qt::MetaModifier)) == Qt::NoModifier;
+    if (alleenAlt && event->type() == QEvent::KeyPress) {
+      // The copy reaches the window first, then the focused widget.
+      altKopie_ = !event->spontaneous() && !object->isWidgetType();
+    } else if (alleenAlt && altKopie_) {
+      const auto* balk = venster_->findChild<QMenuBar*>();
+      if (balk && balk->activeAction()) {
+        event->accept();
+        return true;
+      }
+    }
+  }
   if (event->type() != QEvent::KeyPress || !object->isWidgetType()) return false;
   // Only the window's own widgets: a message box or the Info dialog keeps
   // its keys.
@@ -66,6 +93,12 @@ bool ToetsFilter::eventFilter(QObject* object, QEvent* event) {
   // Enter and Space, so that a stop button can be pressed from the keyboard.
   const auto* knop = qobject_cast<QAbstractButton*>(object);
   if (knop && knop == gekozen_ && knop->hasFocus() && (toets == Toets::Enter || toets == Toets::Spatie)) return false;
+  // So does an answer that has the focus (with a screen reader, Tab walks
+  // the question and the answers): Enter and Space choose it.
+  const auto* label = qobject_cast<Tekstlabel*>(object);
+  if (label && label->Drukbaar() && label->hasFocus() && (toets == Toets::Enter || toets == Toets::Spatie)) {
+    return false;
+  }
   return toets != Toets::Anders && verwerk_(toets, toetsEvent->isAutoRepeat());
 }
 

@@ -1,7 +1,7 @@
 // Keys of the quiz screen: the window's keys are looked at before the
 // focused control gets them, and those that the game takes never reach it.
 // Only Enter and Space on a button that the child moved the focus to with
-// Tab stay that button's.
+// Tab, or on an answer that has the focus, stay that control's.
 #pragma once
 
 #include "core/Toetsen.h"
@@ -36,6 +36,7 @@ class ToetsFilter : public QObject {
   QWidget* venster_;
   std::function<bool(Toets, bool)> verwerk_;
   QPointer<QWidget> gekozen_;  // the button focused last with Tab, if it still has the focus
+  bool altKopie_ = false;  // an Alt that the accessibility bridge sends again is on its way to a widget
 };
 
 }  // namespace quiz

@@ -1,13 +1,13 @@
 #!/usr/bin/python3
 """The quiz window as a screen reader sees it, through the real AT-SPI bus.
 
-Run inside a D-Bus session of its own (dbus-run-session). Starts Xvfb and
-the accessibility bus (at-spi-bus-launcher), and the program in a folder of
+Run inside a D-Bus session of its own (dbus-run-session). Starts Xvfb,
+openbox and the accessibility bus (at-spi-bus-launcher), and the program in a folder of
 its own with a small menu and question file. Then, through pyatspi alone: the
 start screen's controls are found by name and role, the name is typed into
 the name box, the subject is chosen from the menu, the start button and an
-answer are pressed through their actions, and the verdict is heard as a
-change of the focused control's description. Along the way every control a
+answer are pressed through their actions, and the verdict is heard as the
+focus moving to the verdict line, named after the verdict. Along the way every control a
 child can use must have a name.
 
 Usage: boom.py PROGRAM. Fails when a part of the stack cannot be started.
@@ -43,6 +43,21 @@ def start_xvfb():
         nummer += stuk
     os.close(lezen)
     return xvfb, ":" + nummer.decode().strip()
+
+
+def start_openbox(omgeving):
+    """The window manager: it makes the window active, and only the active
+    window's focus reaches a screen reader."""
+    beheerder = subprocess.Popen(["openbox", "--sm-disable"], env=omgeving, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+    einde = time.monotonic() + WACHTTIJD
+    while b"window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=omgeving,
+                                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout:
+        if time.monotonic() > einde or beheerder.poll() is not None:
+            beheerder.kill()
+            raise Fout("openbox did not start")
+        time.sleep(0.1)
+    return beheerder
 
 
 def wacht(voorwaarde, omschrijving):
@@ -148,30 +163,33 @@ def controleer(app):
         raise Fout("the track does not tell how far: " + zoek("Rups van Ada").description)
     benoemd("quiz screen")
 
-    # The answer, pressed through its action; the verdict arrives as a new
-    # description of the focused control.
+    # The answer, pressed through its action; the verdict arrives as the
+    # focus on a control named after it.
     from gi.repository import GLib
     gehoord = []
 
-    def luister(gebeurtenis):
-        if gebeurtenis.type.startswith("object:property-change:accessible-description"):
-            try:
-                gehoord.append(gebeurtenis.source.description)
-            except Exception:
-                return
-            if gehoord[-1].startswith(("Goed", "Niet goed")):
-                pyatspi.Registry.stop()
+    def gefocust():
+        return next((n for n in boom(app) if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
 
-    pyatspi.Registry.registerEventListener(luister, "object:property-change:accessible-description")
+    def luister(gebeurtenis):
+        if gebeurtenis.type.startswith("object:state-changed:focused") and gebeurtenis.detail1:
+            gehoord.append(gebeurtenis.source)
+            pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(luister, "object:state-changed:focused")
     GLib.timeout_add(200, lambda: druk(antwoorden["A"]) and False)
     GLib.timeout_add(WACHTTIJD * 1000, lambda: pyatspi.Registry.stop() and False)
     pyatspi.Registry.start()
-    oordeel = [g for g in gehoord if g.startswith(("Goed", "Niet goed"))]
+    if not gehoord:
+        raise Fout("no control took the focus after the answer")
+    # The name as it is now (the event may carry a name from before).
+    focus = wacht(gefocust, "the focused control")
+    oordeel = [focus.name] if focus.name.startswith(("Goed", "Niet goed")) else []
     if not oordeel:
-        raise Fout("no verdict was announced; descriptions heard: %r" % gehoord)
-    if zoek(oordeel[0], pyatspi.ROLE_STATIC) is None and zoek(oordeel[0], pyatspi.ROLE_LABEL) is None:
-        raise Fout("no verdict line reads %r" % oordeel[0])
-    goed = "1" if oordeel[0] == "Goed" else "0"
+        raise Fout("the focus went to %r (%s), not to the verdict" % (focus.name, focus.getRoleName()))
+    if focus.getRole() not in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL):
+        raise Fout("the verdict line has role " + focus.getRoleName())
+    goed = "1" if oordeel[0].startswith("Goed.") else "0"
     if zoek("Goed van Ada: " + goed) is None:
         raise Fout("the score cell does not show the answer")
 
@@ -199,6 +217,7 @@ def main():
         processen.append(xvfb)
         os.environ["DISPLAY"] = scherm
         os.environ.pop("WAYLAND_DISPLAY", None)
+        processen.append(start_openbox(os.environ))
         bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                stderr=subprocess.DEVNULL)
         processen.append(bus)

@@ -1,7 +1,7 @@
 // The window as a screen reader sees it through Qt's accessibility layer:
 // roles, Dutch names and descriptions of the controls the children use, the
-// answers pressable as buttons, and the verdict announced as the description
-// of the control that has the focus.
+// answers pressable as buttons, and, with a screen reader listening, the
+// focus on what the child has to hear next.
 #include "Hulp.h"
 
 #include "ui/Besturingen.h"
@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -60,7 +61,7 @@ class ToegankelijkTest : public QObject {
     QTest::newRow("answer A, chosen") << "Labela" << knop << "Antwoord A: goed 0" << "Gekozen, goed";
     QTest::newRow("answer B") << "Labelb" << knop << "Antwoord B: fout1 0" << "Toets 2 of B";
     QTest::newRow("answer C") << "Labelc" << knop << "Antwoord C: fout2 0" << "Toets 3 of C";
-    QTest::newRow("verdict") << "KwisInfoLabel" << tekst << "Goed" << "";
+    QTest::newRow("verdict") << "KwisInfoLabel" << tekst << "Goed. Ada: 1 goed, 0 fout" << "";
     QTest::newRow("questions") << "AantalVragenPanel" << tekst << "Aantal vragen per speler: 10" << "";
     QTest::newRow("to do") << "NogTeDoenPanel" << tekst << "Nog te doen: 9" << "";
     QTest::newRow("right") << "AantalGoedSpeler1Panel" << tekst << "Goed van Ada: 1" << "";
@@ -91,42 +92,87 @@ class ToegankelijkTest : public QObject {
     QCOMPARE(i->text(QAccessible::Description), beschrijving);
   }
 
-  // The verdict becomes the description of the control with the focus, and
-  // follows the focus; a control gets its own description back once it no
-  // longer carries the verdict. The answers can be pressed through the layer.
-  void OordeelWordtAangekondigd() {
+  // With a screen reader listening, the focus goes where the child has to
+  // listen: the chosen subject, then (Tab) the start button; the question
+  // when it is shown; Tab walks the answers A, B, C and the round's buttons;
+  // Enter on a focused answer chooses it; the verdict line, named after the
+  // verdict and the score, takes the focus once the answer is
+  // judged and keeps it until the next question; the caterpillar's crawl
+  // hides and shows no widget.
+  void SchermlezerVolgtHetSpel() {
     Venster v;
-    v.Start();
-    // The child has put the focus on the round's stop button with Tab.
-    v.f.StopDezeRondeBitBtn->setFocus(Qt::TabFocusReason);
-    QCOMPARE(v.f.StopDezeRondeBitBtn->accessibleDescription(), QStringLiteral("Deze ronde stoppen"));
+    v.f.show();
+    v.f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&v.f));
+    // The screen reader starts while the program runs.
+    QAccessible::setActive(true);
+    const auto uit = qScopeGuard([] { QAccessible::setActive(false); });
+    QTRY_COMPARE(v.f.Labelvraag->focusPolicy(), Qt::StrongFocus);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    const auto tab = [&](Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focus(), Qt::Key_Tab, m); };
+    v.f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    QMenu* rekenen = v.f.MainMenu1->actions().at(0)->menu();
+    emit rekenen->aboutToShow();  // the drop-down opened: the category chosen
+    rekenen->actions().at(0)->trigger();
+    QCOMPARE(focus(), v.f.GekozenCategorieLabel);
+    QCOMPARE(Iface(focus())->text(QAccessible::Name), QStringLiteral("Gekozen onderwerp: Rekenen - Sommen"));
+    QVERIFY(Iface(focus())->state().focused);
+    tab();
+    QCOMPARE(focus(), v.f.StartKwisButton);
+    QTest::keyClick(focus(), Qt::Key_Return);
 
-    QAccessibleInterface* b = Iface(v.f.Labelb);
-    QVERIFY(b->actionInterface());
-    QVERIFY(b->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(focus(), v.f.Labelvraag);
+    QCOMPARE(Iface(focus())->text(QAccessible::Name), QStringLiteral("Vraag: vraag 0"));
+    // One player: the verdict line is empty and passed over, as is the
+    // disabled next-question button.
+    const QList<QWidget*> volgorde{v.f.Labela, v.f.Labelb, v.f.Labelc, v.f.StopDezeRondeBitBtn};
+    for (QWidget* verwacht : volgorde) {
+      tab();
+      QCOMPARE(focus(), verwacht);
+    }
+    tab(Qt::ShiftModifier);
+    tab(Qt::ShiftModifier);
+    QCOMPARE(focus(), v.f.Labelb);
+    QCOMPARE(Iface(focus())->text(QAccessible::Name), QStringLiteral("Antwoord B: fout1 0"));
+    QTest::keyClick(focus(), Qt::Key_Return);  // wrong
     QCOMPARE(v.f.AantalFoutSpeler1Panel->text(), QStringLiteral("1"));
-    const QString oordeel = QStringLiteral("Niet goed, het moest zijn: goed 0");
-    // The answer takes the focus off the stop button, to the window until
-    // the next-question button is back; the verdict goes with it.
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &v.f;
-    QCOMPARE(focus->accessibleDescription(), oordeel);
-    QCOMPARE(v.f.StopDezeRondeBitBtn->accessibleDescription(), QStringLiteral("Deze ronde stoppen"));
-    // The event that tells a screen reader is checked on the real
-    // accessibility bus (tests/a11y): offscreen, Qt sends none.
+    QCOMPARE(focus(), v.f.KwisInfoLabel);
+    QAccessibleInterface* oordeel = Iface(v.f.KwisInfoLabel);
+    QCOMPARE(oordeel->text(QAccessible::Name), QStringLiteral("Niet goed, het moest zijn: goed 0. Ada: 0 goed, 1 fout"));
+    QVERIFY(oordeel->state().focused);
+    QVERIFY(!v.f.Labelb->isEnabled());
 
     QTRY_VERIFY_WITH_TIMEOUT(v.f.VolgendeVraagBitBtn->isEnabled(), 20000);
-    QCOMPARE(QApplication::focusWidget(), v.f.VolgendeVraagBitBtn);
-    QCOMPARE(v.f.VolgendeVraagBitBtn->accessibleDescription(), oordeel);
-    QCOMPARE(v.f.accessibleDescription(), QString());
-    QTest::keyClick(v.f.VolgendeVraagBitBtn, Qt::Key_Return);
-    QVERIFY(v.f.VraagEnAntwoordPanel->isEnabled());
-    QCOMPARE(v.f.VolgendeVraagBitBtn->accessibleDescription(), QStringLiteral("Enter, spatie of pijl naar rechts"));
-    QCOMPARE(v.f.accessibleDescription(), QString());
-    // A pressed answer while the panel is disabled does nothing.
+    QCOMPARE(focus(), v.f.KwisInfoLabel);
+    QTest::keyClick(focus(), Qt::Key_Return);  // the next question: the same, as the repeat box is ticked
+    QCOMPARE(focus(), v.f.Labelvraag);
+    QCOMPARE(Iface(focus())->text(QAccessible::Name), QStringLiteral("Vraag: vraag 0"));
+    QTest::keyClick(focus(), Qt::Key_A);  // right
+    QCOMPARE(focus(), v.f.KwisInfoLabel);
+    QCOMPARE(oordeel->text(QAccessible::Name), QStringLiteral("Goed. Ada: 1 goed, 1 fout"));
+
+    // The caterpillar crawls: its two frames take turns hidden where they
+    // stand, so that no tick shows or hides a widget for the screen reader.
+    QVERIFY(v.f.RupsTimer->isActive());
+    for (int tik = 0; tik < 3 && v.f.RupsTimer->isActive(); ++tik) {
+      QVERIFY(v.f.Rups1Speler1->isVisible() && v.f.Rups2Speler1->isVisible());
+      QCOMPARE(int(Iface(v.f.Rups1Speler1)->state().invisible) + int(Iface(v.f.Rups2Speler1)->state().invisible), 1);
+      const bool eerste = v.f.Rups1Speler1->Verborgen();
+      QTRY_VERIFY_WITH_TIMEOUT(v.f.Rups1Speler1->Verborgen() != eerste || !v.f.RupsTimer->isActive(), 20000);
+    }
+  }
+
+  // Without a screen reader the labels never take the focus: after the
+  // start and after an answer no control has it, as the game's layout has it.
+  void ZonderSchermlezerGeenLabelFocus() {
+    Venster v;
+    v.Start();
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    for (Tekstlabel* l : {v.f.Labelvraag, v.f.Labela, v.f.Labelb, v.f.Labelc, v.f.KwisInfoLabel}) {
+      QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+    }
     QTest::keyClick(&v.f, Qt::Key_A);
-    b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(v.f.AantalFoutSpeler1Panel->text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
   }
 
   // In a game of one the second player's row of the score table is empty:
@@ -166,6 +212,9 @@ class ToegankelijkTest : public QObject {
       if (i == 3) QCOMPARE(f.GrotPanel1->accessibleDescription(), QStringLiteral("4 van de 5 stappen naar de grot"));
     }
     QCOMPARE(f.GrotPanel1->accessibleDescription(), QStringLiteral("In de grot"));
+    // The verdict line's two lines as one spoken line, the score after them.
+    QCOMPARE(Iface(f.KwisInfoLabel)->text(QAccessible::Name),
+             QStringLiteral("Goed. Dit was de laatste vraag. Klik op STOP. Ada: 5 goed, 0 fout"));
   }
 
   // Every control a child can use on either screen has a name.

@@ -292,6 +292,57 @@ class ToetsenTest : public QObject {
     QVERIFY(!f.VraagEnAntwoordPanel->isEnabled());
   }
 
+  // With a screen reader, Qt's accessibility bridge hands the window a copy
+  // of every key once the screen reader has seen it, often after the real
+  // key was released. Alt opens the menu bar once, whichever of the real Alt
+  // and its copy gets there: the copy must not close the menu bar that the
+  // real Alt opened, and opens it when copies of keys typed before came
+  // between the real Alt's press and release. Down then opens the first
+  // category.
+  void AltEnZijnKopieOpenenDeMenubalkEenKeer_data() {
+    QTest::addColumn<bool>("getypteKopie");
+    QTest::newRow("the real Alt opens") << false;
+    QTest::newRow("the copy opens") << true;
+  }
+  void AltEnZijnKopieOpenenDeMenubalkEenKeer() {
+    QFETCH(bool, getypteKopie);
+    Venster v;
+    v.Toon();
+    TMainForm& f = v.f;
+    // Sent, not spontaneous: as the bridge's copies come.
+    const auto kopie = [&](QEvent::Type soort, Qt::Key toets, Qt::KeyboardModifiers m, const QString& tekst = {}) {
+      QKeyEvent e(soort, toets, m, tekst);
+      QCoreApplication::sendEvent(f.windowHandle(), &e);
+    };
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+    if (getypteKopie) {
+      kopie(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+      kopie(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    }
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    QCOMPARE(f.MainMenu1->activeAction() != nullptr, !getypteKopie);
+    kopie(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    kopie(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QVERIFY(f.MainMenu1->activeAction());
+    QTest::keyClick(f.MainMenu1, Qt::Key_Down);
+    QMenu* uitklap = f.MainMenu1->actions().at(0)->menu();
+    QTRY_VERIFY(uitklap->isVisible());
+    QTest::keyClick(uitklap, Qt::Key_Escape);
+  }
+
+  // F10 opens the first menu; a second F10 (the bridge's copy) keeps it open.
+  void F10OpentHetEersteMenu() {
+    Venster v;
+    v.Toon();
+    QMenu* uitklap = v.f.MainMenu1->actions().at(0)->menu();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(uitklap->isVisible());
+    QKeyEvent kopie(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.f.windowHandle(), &kopie);
+    QVERIFY(uitklap->isVisible());
+    QTest::keyClick(uitklap, Qt::Key_Escape);
+  }
+
   // The answers show the letters that the keys name once a key has
   // answered; a round played with the mouse alone shows none.
   void LettersBijDeAntwoorden() {
