@@ -60,6 +60,17 @@ def start_openbox(omgeving):
     return beheerder
 
 
+def stop(processen):
+    """Ends the processes a test started, the last started first."""
+    for p in reversed(processen):
+        p.terminate()
+        try:
+            p.wait(10)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+
+
 def wacht(voorwaarde, omschrijving):
     einde = time.monotonic() + WACHTTIJD
     while True:
@@ -233,12 +244,7 @@ def main():
         print("ok: names, roles, states and the verdict seen on the accessibility bus")
         return 0
     finally:
-        for p in reversed(processen):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        stop(processen)
         shutil.rmtree(map_, ignore_errors=True)
 
 

@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from boom import Fout, start_openbox, start_xvfb  # noqa: E402
+from boom import Fout, start_openbox, start_xvfb, stop  # noqa: E402
 
 WACHTTIJD = 90  # seconds; only a guard against a hang (Orca is slow on a loaded machine)
 OVERSLAAN = 77
@@ -236,13 +236,7 @@ def main():
     finally:
         if bewaar and os.path.exists(log):
             shutil.copy(log, bewaar)
-        for p in reversed(processen):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+        stop(processen)
         shutil.rmtree(map_, ignore_errors=True)
 
 
