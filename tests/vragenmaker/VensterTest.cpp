@@ -96,6 +96,14 @@ class VensterTest : public QObject {
     Schrijf(map_ / "DATA" / "optellen.txt", vragen);
     return map_;
   }
+  // That subject's question file, which most tests open.
+  QString Optellen() const { return QString::fromStdString((map_ / "DATA" / "optellen.txt").string()); }
+  // Opens it in `venster` and shows the window, active, for real key events.
+  [[nodiscard]] bool OpenActief(VragenmakerVenster& venster) const {
+    if (!venster.Open(Optellen())) return false;
+    venster.show();
+    return QTest::qWaitForWindowActive(&venster);
+  }
 
  private slots:
   void init() {
@@ -194,9 +202,7 @@ class VensterTest : public QObject {
     Inhoud(Vier);
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
-    venster.show();
-    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QVERIFY(OpenActief(venster));
     VragenModel* v = venster.Vragen();
     const QModelIndex cel = v->index(0, KolomFout1);
     venster.Tabel()->setCurrentIndex(cel);
@@ -226,9 +232,7 @@ class VensterTest : public QObject {
     Inhoud(Vier);
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
-    venster.show();
-    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QVERIFY(OpenActief(venster));
     venster.Tabel()->setCurrentIndex(venster.Vragen()->index(0, KolomFout2));
     QTest::keyClick(venster.Tabel(), Qt::Key_Return, Qt::ControlModifier);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -324,7 +328,7 @@ class VensterTest : public QObject {
     Script script;
     script.openBestand = QString::fromStdString((map_ / "import.csv").string());
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     const Bestand* b = venster.Vragen()->HuidigBestand();
     venster.Importeer();
     QCOMPARE(script.gevraagd, QStringList{QStringLiteral("CSV importeren: ") + melding});
@@ -357,7 +361,7 @@ class VensterTest : public QObject {
     script.openBestand = QString::fromStdString((map_ / "import.csv").string());
     script.keuzes = {keuze};
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     venster.Importeer();
     QCOMPARE(script.gevraagd, gevraagd);
     QVERIFY(script.kiesTeksten.value(0).startsWith(QStringLiteral("In rijen 1 en 3 staat een puntkomma (;) in een cel.")));
@@ -392,9 +396,7 @@ class VensterTest : public QObject {
     Inhoud(Vier);
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
-    venster.show();
-    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QVERIFY(OpenActief(venster));
     venster.Tabel()->setCurrentIndex(venster.Vragen()->index(0, KolomVraag));
     QApplication::clipboard()->setText(klembord);
     QTest::keyClick(venster.Tabel(), Qt::Key_V, Qt::ControlModifier);
@@ -440,7 +442,7 @@ class VensterTest : public QObject {
     auto* vakje = venster.findChild<QCheckBox*>(QStringLiteral("SpellenVakje"));
     QVERIFY(vakje);
     QVERIFY(!vakje->isEnabled());
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     QVERIFY(vakje->isEnabled());
     QVERIFY(vakje->isChecked());
     vakje->click();
@@ -590,7 +592,7 @@ class VensterTest : public QObject {
     Inhoud(vragen);
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     QTableView* tabel = venster.Tabel();
     QCOMPARE(tabel->dragDropMode(), QAbstractItemView::InternalMove);
     QVERIFY(tabel->dragEnabled());
@@ -718,7 +720,7 @@ class VensterTest : public QObject {
     Inhoud(Vier + "een;twee;drie\r\n" + "12;" + lang + ";13;Vraag?\r\n");
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     venster.Controleer();
     VragenModel* v = venster.Vragen();
     QCOMPARE(v->rowCount(), 3);
@@ -837,7 +839,7 @@ class VensterTest : public QObject {
       QVERIFY(venster.Open(QString::fromStdString(map_.string())));
       venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
     } else {
-      QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+      QVERIFY(venster.Open(Optellen()));
     }
     venster.Controleer();
     QCOMPARE(venster.Vragen()->rowCount(), 0);
@@ -939,9 +941,7 @@ class VensterTest : public QObject {
     Inhoud(vragen);
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
-    venster.show();
-    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QVERIFY(OpenActief(venster));
     QTableView* t = venster.Tabel();
     VragenModel* v = venster.Vragen();
     const auto klik = [&](int rij, int kolom, Qt::KeyboardModifiers mod) {
@@ -1066,7 +1066,7 @@ class VensterTest : public QObject {
     Schrijf(kopie, "oud\r\n");
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     VragenModel* v = venster.Vragen();
     QVERIFY(v->setData(v->index(0, KolomGoed), QStringLiteral("twaalf")));
     auto* actie = venster.findChild<QAction*>(QStringLiteral("OpslaanAls"));
@@ -1087,7 +1087,7 @@ class VensterTest : public QObject {
     QCOMPARE(v->HuidigBestand()->pad, (map_ / "DATA" / "optellen.txt").string());
     // The original itself is not a copy; a folder that is not there fails
     // with the reason.
-    script.opslaanAls = QString::fromStdString((map_ / "DATA" / "optellen.txt").string());
+    script.opslaanAls = Optellen();
     actie->trigger();
     script.opslaanAls = QString::fromStdString((map_ / "weg" / "optellen.txt").string());
     actie->trigger();
@@ -1154,7 +1154,7 @@ class VensterTest : public QObject {
     Inhoud(Vier);
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     auto* ongedaan = venster.findChild<QAction*>(QStringLiteral("OngedaanMaken"));
     auto* opnieuw = venster.findChild<QAction*>(QStringLiteral("Opnieuw"));
     QVERIFY(ongedaan && opnieuw);
@@ -1179,7 +1179,7 @@ class VensterTest : public QObject {
     Inhoud(Vier + "Het Koninkrijk der Nederlanden;België;Frankrijk;Welk land?\r\n");
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     venster.Controleer();
     VragenModel* v = venster.Vragen();
     QCOMPARE(v->rowCount(), 2);
@@ -1194,7 +1194,7 @@ class VensterTest : public QObject {
     Inhoud(oud);
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     VragenModel* v = venster.Vragen();
     script.keuzes = {1};  // cancel
     QVERIFY(!v->setData(v->index(0, KolomFout1), QStringLiteral("\u03C0")));
@@ -1226,7 +1226,7 @@ class VensterTest : public QObject {
     };
     {
       VragenmakerVenster venster(&script, rechten);
-      QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+      QVERIFY(venster.Open(Optellen()));
       venster.Vragen()->setData(venster.Vragen()->index(0, KolomGoed), QStringLiteral("twaalf"));
       script.keuzes = {0};  // the only route offered: a copy
       script.opslaanAls = QString::fromStdString((map_ / "kopie.txt").string());
@@ -1311,7 +1311,7 @@ class VensterTest : public QObject {
     Inhoud(Vier);
     Script script;
     VragenmakerVenster venster(&script);
-    QVERIFY(venster.Open(QString::fromStdString((map_ / "DATA" / "optellen.txt").string())));
+    QVERIFY(venster.Open(Optellen()));
     venster.Vragen()->setData(venster.Vragen()->index(0, KolomGoed), QStringLiteral("twaalf"));
     fs::remove_all(map_ / "DATA");  // the folder gone
     script.keuzes = {0};            // "save all the same" to the question that it changed
