@@ -665,6 +665,12 @@ void TMainForm::MaakOptiesMenu() {
   VragenVoorlezenItem->setShortcut(QKeySequence(Qt::Key_F9));
   VragenVoorlezenItem->setShortcutContext(Qt::WindowShortcut);
   connect(VragenVoorlezenItem, &QAction::toggled, this, &TMainForm::VragenVoorlezenClick);
+  LangzaamVoorlezenItem = opties->addAction(QStringLiteral("Langzaam voorlezen"));
+  LangzaamVoorlezenItem->setObjectName(QStringLiteral("LangzaamVoorlezenItem"));
+  LangzaamVoorlezenItem->setCheckable(true);
+  connect(LangzaamVoorlezenItem, &QAction::toggled, this, [this](bool aan) {
+    if (spraak_) spraak_->ZetTempo(aan ? Spraak::Langzaam : 0.0);
+  });
   GrootSchermItem = opties->addAction(QStringLiteral("Groot scherm"));
   GrootSchermItem->setObjectName(QStringLiteral("GrootSchermItem"));
   GrootSchermItem->setCheckable(true);
@@ -686,13 +692,16 @@ void TMainForm::VragenVoorlezenClick(bool aan) {
         const QSignalBlocker blokkeer(VragenVoorlezenItem);
         VragenVoorlezenItem->setChecked(false);
       }
-      VragenVoorlezenItem->setEnabled(false);
-      VragenVoorlezenItem->setToolTip(reden);
-      VragenVoorlezenItem->setStatusTip(reden);
+      for (QAction* item : {VragenVoorlezenItem, LangzaamVoorlezenItem}) {
+        item->setEnabled(false);
+        item->setToolTip(reden);
+        item->setStatusTip(reden);
+      }
       Voer([&] { kwis_->ZetVoorlezen(false); });
       platform_->Melding("Vragen voorlezen", reden.toStdString());
     });
     stem_->ZetSpraak(spraak_);
+    if (LangzaamVoorlezenItem->isChecked()) spraak_->ZetTempo(Spraak::Langzaam);
     // The first start lists every voice there is, which can take a while.
     VragenVoorlezenItem->setText(QStringLiteral("Vragen voorlezen (even geduld…)"));
     spraak_->Start();

@@ -128,6 +128,8 @@ class TMainForm : public QMainWindow {
   // The Opties menu: reading aloud (off at start; disabled, with the reason
   // as its tooltip, when the speech service cannot speak Dutch).
   QAction* VragenVoorlezenItem = nullptr;
+  // "Langzaam voorlezen": reading aloud at a slower rate; off at start.
+  QAction* LangzaamVoorlezenItem = nullptr;
   // "Groot scherm" (F11): the panel, its fonts and pictures enlarged by one
   // factor to fill the window, centred; off at start.
   QAction* GrootSchermItem = nullptr;

@@ -45,6 +45,9 @@ class SpraakWerker : public QObject {
       const QList<QVoice> stemmen = tts_->availableVoices();
       if (stemmen.isEmpty()) continue;
       tts_->setVoice(stemmen.first());
+      // The rate is left to the speech service's own setting unless the
+      // slow option asks for less.
+      if (tempo_ != 0.0) tts_->setRate(tempo_);
       connect(tts_, &QTextToSpeech::stateChanged, this, &SpraakWerker::Toestand);
       reserve_ = new QTimer(this);
       reserve_->setSingleShot(true);
@@ -65,6 +68,11 @@ class SpraakWerker : public QObject {
     } else {
       wachtrij_.append(tekst);
     }
+  }
+
+  void ZetTempo(double tempo) {
+    tempo_ = tempo;
+    if (tts_) tts_->setRate(tempo);
   }
 
   void Stop() {
@@ -129,6 +137,7 @@ class SpraakWerker : public QObject {
   bool gehoord_ = false;  // the engine has reported huidig_ as being spoken
   QStringList wachtrij_;  // what is to be said after it
   bool stoppend_ = false;
+  double tempo_ = 0.0;
 };
 
 Spraak::Spraak(QObject* ouder)
@@ -186,6 +195,10 @@ void Spraak::Zeg(const QString& tekst) {
 void Spraak::Stop() {
   wachtend_.clear();
   QMetaObject::invokeMethod(werker_, &SpraakWerker::Stop);
+}
+
+void Spraak::ZetTempo(double tempo) {
+  QMetaObject::invokeMethod(werker_, [w = werker_, tempo] { w->ZetTempo(tempo); });
 }
 
 void Spraak::Verstuur() {

@@ -31,6 +31,10 @@ class Spraak : public QObject {
   void Zeg(const QString& tekst);
   // Cuts off what is being said and what waits.
   void Stop();
+  // The speaking rate from the next utterance on: 0 is the voice's own,
+  // Langzaam slower, for a child who needs time to follow.
+  void ZetTempo(double tempo);
+  static constexpr double Langzaam = -0.4;
 
   bool Beschikbaar() const { return beschikbaar_; }
   QString Stem() const { return stem_; }  // "name (locale)" of the voice in use

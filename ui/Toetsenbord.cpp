@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -73,6 +74,15 @@ bool ToetsFilter::eventFilter(QObject* object, QEvent* event) {
   // The menu bar, opened with Alt, walks its menus with the arrows.
   if (qobject_cast<QMenuBar*>(object)) return false;
   const auto* toetsEvent = static_cast<QKeyEvent*>(event);
+  // Alt with a letter is a command on every desktop, never typing: the menu
+  // bar has no letters of its own, so in a name box it does nothing rather
+  // than type the letter. (AltGr, which types é and € on some keyboards, is
+  // not Alt.)
+  const Qt::KeyboardModifiers mods = toetsEvent->modifiers();
+  if (qobject_cast<QLineEdit*>(object) && (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
+      !toetsEvent->text().isEmpty()) {
+    return true;
+  }
   if (toetsEvent->key() == Qt::Key_Tab || toetsEvent->key() == Qt::Key_Backtab) {
     // Tab on the only control that can take the focus leaves the focus where
     // it is, with no focus event: a button that got the focus on its own

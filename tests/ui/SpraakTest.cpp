@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +33,8 @@ namespace {
 // A speech-dispatcher on a socket of its own, with a private configuration.
 class Spraakdienst {
  public:
-  Spraakdienst() {
+  // `logNiveau` 5 logs every command a client sends.
+  explicit Spraakdienst(int logNiveau = 3) {
     QDir map(dir_.path());
     map.mkpath(QStringLiteral("conf/modules"));
     map.mkpath(QStringLiteral("run"));
@@ -43,6 +45,7 @@ class Spraakdienst {
             "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
             "DefaultModule espeak-ng\n"
             "DefaultLanguage \"nl\"\n"
+            "LogLevel " + QByteArray::number(logNiveau) + "\n"
             "LogDir \"" + map.filePath(QStringLiteral("log")).toUtf8() + "\"\n");
     Schrijf(map.filePath(QStringLiteral("conf/modules/espeak-ng.conf")), "");
     Schrijf(map.filePath(QStringLiteral("thuis/.libao")), "default_driver=null\n");
@@ -73,6 +76,12 @@ class Spraakdienst {
   }
 
   QByteArray Adres() const { return "unix_socket:" + socket_.toUtf8(); }
+
+  // The service's log as it stands.
+  QByteArray Log() const {
+    QFile f(QDir(dir_.path()).filePath(QStringLiteral("log/speech-dispatcher.log")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
 
  private:
   QTemporaryDir dir_;
@@ -241,6 +250,50 @@ class SpraakTest : public QObject {
     log.clear();
     f.close();
     QTRY_COMPARE_WITH_TIMEOUT(log, QStringList{QStringLiteral("afgebroken: ") + verderVraag}, 20000);
+  }
+
+  // "Langzaam voorlezen" reaches the speech service as a lower rate before
+  // the first utterance when it was ticked before reading aloud started;
+  // ticked off, the next utterance has the normal rate again.
+  void LangzaamVoorlezen() {
+    Spraakdienst dienst(5);
+    QVERIFY2(dienst.Wacht(), "speech-dispatcher did not start (bash scripts/pakketten.sh installs it)");
+    qputenv("SPEECHD_ADDRESS", dienst.Adres());
+    ProgrammaMap map{"Rekenen\r\nSommen;sommen\r\n", {{QStringLiteral("sommen.txt"), ProgrammaMap::Vragen(10)}}};
+    GescriptPlatform platform;
+    TMainForm f{map.ExeNaam(), &platform};
+    f.show();
+    f.LangzaamVoorlezenItem->setChecked(true);
+    f.VragenVoorlezenItem->setChecked(true);
+    Spraak* spraak = f.SpraakDienst();
+    QVERIFY(spraak);
+    QSignalSpy klaar(spraak, &Spraak::klaar);
+    QSignalSpy gezegd(spraak, &Spraak::gezegd);
+    QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, Spraak::Wachttijd * 1000 + 5000);
+    QVERIFY2(klaar.at(0).at(0).toBool(), qPrintable(klaar.at(0).at(1).toString()));
+
+    // The client's commands in the service's log, in their order.
+    const auto opdrachten = [&dienst] {
+      QStringList uit;
+      const QRegularExpression opdracht(QStringLiteral(R"(\|(SET SELF RATE -?\d+|SPEAK)\s*$)"),
+                                        QRegularExpression::MultilineOption);
+      for (auto m = opdracht.globalMatch(QString::fromUtf8(dienst.Log())); m.hasNext();) uit << m.next().captured(1);
+      return uit;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(gezegd.size(), 1, 60000);  // what to do on the start screen
+    QStringList log = opdrachten();
+    qsizetype eerste = log.indexOf(QStringLiteral("SPEAK"));
+    QVERIFY2(eerste > 0 && log.at(eerste - 1) == QStringLiteral("SET SELF RATE -40"), qPrintable(log.join(" | ")));
+
+    f.LangzaamVoorlezenItem->setChecked(false);
+    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(gezegd.size(), 2, 60000);
+    log = opdrachten();
+    QCOMPARE(log.count(QStringLiteral("SPEAK")), 2);
+    QVERIFY2(log.lastIndexOf(QStringLiteral("SET SELF RATE 0")) < log.lastIndexOf(QStringLiteral("SPEAK")) &&
+                 log.lastIndexOf(QStringLiteral("SET SELF RATE 0")) > eerste,
+             qPrintable(log.join(" | ")));
   }
 
   // No speech service: the option is disabled with the reason, told once,

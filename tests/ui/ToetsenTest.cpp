@@ -202,6 +202,16 @@ class ToetsenTest : public QObject {
     QVERIFY(bereikt.contains(f.StopProgrammaBitBtn));
   }
 
+  // Alt with a letter types nothing into a name box; the letter alone does.
+  void AltMetEenLetterTyptNiets() {
+    Venster v;
+    v.Toon();
+    QTest::keyClick(v.f.NaamSpeler1Edit, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(v.f.NaamSpeler1Edit->text(), QString());
+    QTest::keyClick(v.f.NaamSpeler1Edit, Qt::Key_T);
+    QCOMPARE(v.f.NaamSpeler1Edit->text(), QStringLiteral("t"));
+  }
+
   // A key held down counts once. An auto-repeated Enter on a focused button
   // does not press it; on the quiz screen, repeats of the answer and
   // next-question keys do nothing.
