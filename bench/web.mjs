@@ -3,8 +3,8 @@
 //     question, for quiz.html from file:// against a blank page from file://
 //     (goal: the quiz ready within 3x the blank page's load);
 //   - the gzipped size of quiz.html (goal: at most 200 KB, fonts included);
-//   - the renderer's resident memory with the quiz against a blank page's
-//     (goal: within 30 MB).
+//   - the resident memory of the page's renderer with the quiz against a
+//     blank page's (goal: within 30 MB).
 // Usage (after scripts/test-web.sh has built build-web/ and installed the
 // test tools): node bench/web.mjs [RUNS]
 import fs from 'node:fs';
@@ -21,15 +21,27 @@ const leeg = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'quiz-bench-')), 'l
 fs.writeFileSync(leeg, '<!doctype html><html lang="nl"><title>leeg</title><p>leeg</p></html>');
 const LEEG_URL = pathToFileURL(leeg).href;
 
+// The resident memory of the page's own renderer. The browser runs more
+// than one (another grows by some 40 MB in the first second whatever the
+// page), so the page's is found as the one that grows when the page touches
+// 64 MB; its size is the one before that.
 async function rendererRss(context, page) {
   const cdp = await context.browser()?.newBrowserCDPSession?.() ?? await context.newCDPSession(page);
-  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
-  let kb = 0;
-  for (const p of processInfo.filter((q) => q.type === 'renderer')) {
-    const status = fs.readFileSync(`/proc/${p.id}/status`, 'utf8');
-    kb = Math.max(kb, Number(/VmRSS:\s+(\d+)/.exec(status)[1]));
-  }
-  return kb / 1024;
+  const renderers = async () => {
+    const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+    const kb = new Map();
+    for (const p of processInfo.filter((q) => q.type === 'renderer')) {
+      kb.set(p.id, Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${p.id}/status`, 'utf8'))[1]));
+    }
+    return kb;
+  };
+  const voor = await renderers();
+  await page.evaluate(() => { window.ballast = new Uint8Array(64 << 20).fill(1); });
+  const na = await renderers();
+  await page.evaluate(() => { delete window.ballast; });
+  const eigen = [...voor.keys()].filter((id) => (na.get(id) ?? 0) - voor.get(id) > 48 * 1024);
+  if (eigen.length !== 1) throw new Error(`the page's renderer not found among ${[...voor.keys()]}`);
+  return voor.get(eigen[0]) / 1024;
 }
 
 async function meet(url, quiz) {

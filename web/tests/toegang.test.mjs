@@ -101,8 +101,9 @@ test('read aloud says the question and answers, then the verdict, with a Dutch v
     assert.equal(info, 'Vraag voor: Anaïs');
     await page.locator('#Labelc').click();
     const oordeel = await tekst(page, 'KwisInfoLabel');
-    // A times table read as a teacher says it: "7 × 8" is "7 keer 8".
-    const gesprokenVraag = vraag.replace(/(\d) [×x] (\d)/g, '$1 keer $2');
+    // The question is drawn at random from Tafels, whose sums are read as a
+    // teacher says them: "7 × 8" is "7 keer 8", "25 : 5" is "25 gedeeld door 5".
+    const gesprokenVraag = vraag.replace(/(\d) [×x] (\d)/g, '$1 keer $2').replace(/(\d) : (\d)/g, '$1 gedeeld door $2');
     const gezegd = await page.evaluate(() => window.gezegd);
     // Before the question: the start screen, the chosen subject (its groups
     // read as "4 tot 5") and the subject of the round.
