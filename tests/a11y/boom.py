@@ -60,6 +60,15 @@ def start_openbox(omgeving):
     return beheerder
 
 
+def voer_uit(main):
+    """Runs a test's main and ends with its status; a Fout fails the test with its reason."""
+    try:
+        sys.exit(main())
+    except Fout as e:
+        print("FAIL:", e)
+        sys.exit(1)
+
+
 def stop(processen):
     """Ends the processes a test started, the last started first."""
     for p in reversed(processen):
@@ -249,8 +258,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Fout as e:
-        print("FAIL:", e)
-        sys.exit(1)
+    voer_uit(main)

@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from boom import Fout, start_openbox, start_xvfb, stop  # noqa: E402
+from boom import Fout, start_openbox, start_xvfb, stop, voer_uit  # noqa: E402
 
 WACHTTIJD = 90  # seconds; only a guard against a hang (Orca is slow on a loaded machine)
 OVERSLAAN = 77
@@ -241,8 +241,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Fout as e:
-        print("FAIL:", e)
-        sys.exit(1)
+    voer_uit(main)
