@@ -60,6 +60,20 @@ def start_openbox(omgeving):
     return beheerder
 
 
+def vul_programmamap(map_, programma, menu, vragen):
+    """Puts a copy of the quiz in map_ with a menu and one question file,
+    DATA/sommen.txt, beside it; returns the copy's path."""
+    for sub in ("MENUS", "DATA"):
+        os.makedirs(os.path.join(map_, sub), exist_ok=True)
+    with open(os.path.join(map_, "MENUS", "MENUS.TXT"), "wb") as f:
+        f.write(menu)
+    with open(os.path.join(map_, "DATA", "sommen.txt"), "wb") as f:
+        f.write(vragen)
+    kopie = os.path.join(map_, "quiz")
+    shutil.copy2(programma, kopie)
+    return kopie
+
+
 def voer_uit(main):
     """Runs a test's main and ends with its status; a Fout fails the test with its reason."""
     try:
@@ -224,14 +238,7 @@ def main():
     map_ = tempfile.mkdtemp(prefix="quiz-a11y-")
     processen = []
     try:
-        os.makedirs(os.path.join(map_, "MENUS"))
-        os.makedirs(os.path.join(map_, "DATA"))
-        with open(os.path.join(map_, "MENUS", "MENUS.TXT"), "wb") as f:
-            f.write(MENU)
-        with open(os.path.join(map_, "DATA", "sommen.txt"), "wb") as f:
-            f.write(VRAGEN)
-        kopie = os.path.join(map_, "quiz")
-        shutil.copy2(programma, kopie)
+        kopie = vul_programmamap(map_, programma, MENU, VRAGEN)
 
         xvfb, scherm = start_xvfb()
         processen.append(xvfb)

@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from boom import Fout, start_openbox, start_xvfb, stop, voer_uit  # noqa: E402
+from boom import Fout, start_openbox, start_xvfb, stop, voer_uit, vul_programmamap  # noqa: E402
 
 WACHTTIJD = 90  # seconds; only a guard against a hang (Orca is slow on a loaded machine)
 OVERSLAAN = 77
@@ -167,15 +167,10 @@ def main():
     bewaar = os.environ.get("QUIZ_ORCA_LOG")  # where to keep Orca's debug file, if anywhere
     log = os.path.join(map_, "orca.log")
     try:
-        for sub in ("MENUS", "DATA", "thuis", "config", "data", "cache", "run", "spraak/modules", "spraaklog"):
+        for sub in ("thuis", "config", "data", "cache", "run", "spraak/modules", "spraaklog"):
             os.makedirs(os.path.join(map_, sub))
         os.chmod(os.path.join(map_, "run"), 0o700)
-        with open(os.path.join(map_, "MENUS", "MENUS.TXT"), "wb") as f:
-            f.write(MENU)
-        with open(os.path.join(map_, "DATA", "sommen.txt"), "wb") as f:
-            f.write(VRAGEN)
-        kopie = os.path.join(map_, "quiz")
-        shutil.copy2(programma, kopie)
+        kopie = vul_programmamap(map_, programma, MENU, VRAGEN)
 
         # A home of the test's own: Orca's settings, speech-dispatcher's
         # socket and libao's choice of driver live there.
