@@ -1242,7 +1242,15 @@ bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
     }
     if (k->matches(QKeySequence::Paste)) {
       const QString t = QApplication::clipboard()->text();
-      if (t.contains('\t') || t.contains('\n')) {
+      // One cell copied in a spreadsheet comes with a line end after it; it
+      // goes into the current cell, as the spreadsheet itself would paste
+      // it. More than one cell or line are rows.
+      const std::vector<TabelRij> cellen = LeesKlembord(t.toStdString());
+      const bool eenCel = cellen.size() == 1 && cellen[0].size() == 1 &&
+                          cellen[0][0].find_first_of("\r\n\t") == std::string::npos;
+      if (eenCel && tabel_->currentIndex().isValid()) {
+        vragenModel_->setData(tabel_->currentIndex(), QString::fromStdString(cellen[0][0]));
+      } else if (t.contains('\t') || t.contains('\n')) {
         Plak();
       } else if (tabel_->currentIndex().isValid()) {
         vragenModel_->setData(tabel_->currentIndex(), t);

@@ -407,6 +407,34 @@ class VensterTest : public QObject {
     QVERIFY(script.gevraagd.isEmpty());
   }
 
+  // One cell copied in a spreadsheet (with the line end LibreOffice or Excel
+  // puts after it), or a word without one, goes into the current cell with
+  // Ctrl+V, in one undo step; no row is added.
+  void OneCopiedCellGoesIntoTheCurrentCell_data() {
+    QTest::addColumn<QString>("klembord");
+    QTest::addColumn<QByteArray>("cel");
+    QTest::newRow("libreoffice") << QStringLiteral("Parijs\n") << QByteArray("Parijs");
+    QTest::newRow("excel") << QStringLiteral("Parijs\r\n") << QByteArray("Parijs");
+    QTest::newRow("quoted_by_the_spreadsheet") << QStringLiteral("\"Zeg \"\"hoi\"\"\"\n") << QByteArray("Zeg \"hoi\"");
+    QTest::newRow("plain_word") << QStringLiteral("Parijs") << QByteArray("Parijs");
+  }
+  void OneCopiedCellGoesIntoTheCurrentCell() {
+    QFETCH(QString, klembord);
+    QFETCH(QByteArray, cel);
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(OpenActief(venster));
+    const int rijen = venster.Vragen()->rowCount();
+    venster.Tabel()->setCurrentIndex(venster.Vragen()->index(0, KolomGoed));
+    QApplication::clipboard()->setText(klembord);
+    QTest::keyClick(venster.Tabel(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(venster.Vragen()->rowCount(), rijen);
+    QCOMPARE(QByteArray::fromStdString(venster.Vragen()->HuidigBestand()->doc.Bytes()),
+             cel + ";11;13;Hoeveel is 7 + 5?\r\n");
+    QCOMPARE(venster.Stapel()->count(), 1);
+  }
+
   // A cell typed in and emptied again gives back the line's own bytes, also
   // where the line had fewer fields than the table shows.
   void EmptiedCellGivesBackTheLine_data() {
