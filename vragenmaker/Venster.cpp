@@ -561,7 +561,7 @@ Bestand* VragenmakerVenster::Laad(const std::string& pad, DocumentSoort soort) {
                       tr("%1 kan niet gelezen worden: %2").arg(Pad(pad), QString::fromLocal8Bit(std::strerror(f.Foutcode()))));
       return nullptr;
     }
-    b->geenTekst = soort == DocumentSoort::Vragen && !IsTekstBestand(inhoud);
+    b->geenTekst = !IsTekstBestand(inhoud);
     b->doc = Document::Lees(std::move(inhoud), soort);
   } else {
     b->doc = Document(soort);
@@ -625,9 +625,16 @@ bool VragenmakerVenster::Open(const QString& wat) {
     std::string menupad = VindBestand(r, "MENUS/MENUS.TXT");
     menu_ = Laad(menupad, DocumentSoort::Menu);
     if (!menu_) return false;
-    menuModel_->ZetBestand(menu_);
-    boom_->expandAll();
-    bestandLabel_->setText(tr("Kies links een onderwerp, of maak een nieuw onderwerp."));
+    if (menu_->geenTekst) {
+      // Nothing of it is shown as categories, nothing can be added to it,
+      // and a save leaves it as it is.
+      menuModel_->ZetBestand(nullptr);
+      bestandLabel_->setText(MenuGeenTekst());
+    } else {
+      menuModel_->ZetBestand(menu_);
+      boom_->expandAll();
+      bestandLabel_->setText(tr("Kies links een onderwerp, of maak een nieuw onderwerp."));
+    }
   }
   // Say at once where saving will need an administrator.
   const std::string proef = menu_ ? menu_->pad : enkelBestand;
@@ -771,10 +778,26 @@ void VragenmakerVenster::WerkBestandLabelBij() {
   bestandLabel_->setText(tr("%1 — %2 (%3)").arg(c.naam, o.naam, naam) + staat);
 }
 
+QString VragenmakerVenster::MenuGeenTekst() const {
+  QString bevinding;
+  for (const auto& f : check::BeoordeelMenu(menu_->doc.Bytes(), {}).bevindingen) {
+    if (f.ernst == check::Ernst::Fout) {
+      bevinding = Q(check::Voorvoegsel(f.ernst)) + Q(f.tekst) + QLatin1Char(' ');
+      break;
+    }
+  }
+  return tr("Menubestand %1: ").arg(Pad(menu_->pad)) + bevinding +
+         tr("De Vragenmaker kan het niet bewerken en laat het zoals het is.");
+}
+
 void VragenmakerVenster::NieuweCategorie() {
   if (!RondCelAf()) return;
   if (!menu_) {
     dialogen_->Meld(this, tr("Geen menu"), tr("Open eerst een map met vragen (Bestand > Map openen)."));
+    return;
+  }
+  if (menu_->geenTekst) {
+    dialogen_->Meld(this, tr("Nieuwe categorie"), MenuGeenTekst());
     return;
   }
   const auto naam = dialogen_->Tekst(this, tr("Nieuwe categorie"), tr("Naam van de categorie (zo staat ze in de menubalk):"));
@@ -791,6 +814,10 @@ void VragenmakerVenster::NieuwOnderwerp() {
   if (!RondCelAf()) return;
   if (!menu_) {
     dialogen_->Meld(this, tr("Geen menu"), tr("Open eerst een map met vragen (Bestand > Map openen)."));
+    return;
+  }
+  if (menu_->geenTekst) {
+    dialogen_->Meld(this, tr("Nieuw onderwerp"), MenuGeenTekst());
     return;
   }
   QModelIndex c = boom_->currentIndex();

@@ -145,6 +145,9 @@ class VragenmakerVenster : public QMainWindow {
   void VerwijderVragen();
   void WerkSpellenBij();
   void WerkBestandLabelBij();
+  // What the teacher is told of a menu file that is no text (saved as
+  // Unicode, a Word document): quiz-check's finding, and that it stays as it is.
+  QString MenuGeenTekst() const;
   void VerplaatsVraag(int richting);
   std::string PadVanOnderwerp(const std::string& bestand) const;
   // Shows `b` (null for none); a file that is no text is shown, not edited.

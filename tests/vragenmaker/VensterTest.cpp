@@ -887,6 +887,32 @@ class VensterTest : public QObject {
     QVERIFY(!fs::exists(map_ / "DATA" / "optellen.txt.bak"));
   }
 
+  // A menu file that is no text (here saved as UTF-16) is named as quiz-check
+  // names it; it shows no categories, takes no new ones, and a save leaves it
+  // as it is.
+  void MenuThatIsNoTextIsNamedNotEdited() {
+    Inhoud(Vier);
+    const std::string utf16("\xFF\xFE" "R\0e\0k\0\r\0\n\0" "O\0;\0o\0\r\0\n\0", 22);
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", utf16);
+    Script script;
+    script.teksten = {QStringLiteral("Taal"), QStringLiteral("Spelling")};
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.Controleer();
+    QCOMPARE(venster.Menu()->rowCount(), 0);
+    const QString label = venster.findChild<QLabel*>(QStringLiteral("BestandLabel"))->text();
+    QVERIFY2(label.contains(QStringLiteral("Fout: Dit bestand is opgeslagen als 'Unicode' (UTF-16)")), qPrintable(label));
+    QVERIFY2(label.contains(QStringLiteral("De Vragenmaker kan het niet bewerken")), qPrintable(label));
+    venster.NieuweCategorie();
+    venster.NieuwOnderwerp();
+    QCOMPARE(venster.Menu()->rowCount(), 0);
+    QCOMPARE(script.gevraagd.size(), 2);
+    QVERIFY2(script.gevraagd.at(0).startsWith(QStringLiteral("Nieuwe categorie: Menubestand ")), qPrintable(script.gevraagd.at(0)));
+    QVERIFY(venster.SlaOp());
+    QCOMPARE(Lees(map_ / "MENUS" / "MENUS.TXT"), utf16);
+    QVERIFY(!fs::exists(map_ / "MENUS" / "MENUS.TXT.bak"));
+  }
+
   // Findings carry quiz-check's own words for their weight: "Fout" and
   // "Let op", in the list, on the rows and in the menu tree.
   void FindingsSayFoutAndLetOp() {
