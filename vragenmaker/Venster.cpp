@@ -71,6 +71,15 @@ namespace {
 QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 QString Pad(const std::string& pad) { return QString::fromStdString(NaarUtf8(pad)); }
 
+// The first error of a check about the file as a whole (not one of its
+// lines), as quiz-check words it ("Fout: …"); empty when there is none.
+QString FoutVanHetBestand(const std::vector<check::Bevinding>& bevindingen) {
+  for (const auto& f : bevindingen) {
+    if (f.regel == 0 && f.ernst == check::Ernst::Fout) return Q(check::Voorvoegsel(f.ernst)) + Q(f.tekst);
+  }
+  return {};
+}
+
 std::string EchtePad(const std::string& pad) {
   char* echt = ::realpath(pad.c_str(), nullptr);
   if (!echt) return {};
@@ -745,13 +754,9 @@ void VragenmakerVenster::WerkBestandLabelBij() {
   const Bestand* b = getoond_;
   QString geenTekst;
   if (b && b->geenTekst) {
-    for (const auto& f : check::BeoordeelVragen(b->doc.Bytes()).bevindingen) {
-      if (f.regel == 0 && f.ernst == check::Ernst::Fout) {
-        geenTekst = QStringLiteral(" ") + Q(check::Voorvoegsel(f.ernst)) + Q(f.tekst);
-        break;
-      }
-    }
-    geenTekst += tr(" De Vragenmaker kan het niet bewerken en laat het zoals het is.");
+    const QString fout = FoutVanHetBestand(check::BeoordeelVragen(b->doc.Bytes()).bevindingen);
+    geenTekst = (fout.isEmpty() ? QString() : QLatin1Char(' ') + fout) +
+                tr(" De Vragenmaker kan het niet bewerken en laat het zoals het is.");
   }
   if (!menu_) {
     maakKnop_->hide();
@@ -779,14 +784,10 @@ void VragenmakerVenster::WerkBestandLabelBij() {
 }
 
 QString VragenmakerVenster::MenuGeenTekst() const {
-  QString bevinding;
-  for (const auto& f : check::BeoordeelMenu(menu_->doc.Bytes(), {}).bevindingen) {
-    if (f.ernst == check::Ernst::Fout) {
-      bevinding = Q(check::Voorvoegsel(f.ernst)) + Q(f.tekst) + QLatin1Char(' ');
-      break;
-    }
-  }
-  return tr("Menubestand %1: ").arg(Pad(menu_->pad)) + bevinding +
+  // A file that is no text gets its one finding before the menu is read, so
+  // no source of question files is needed.
+  const QString fout = FoutVanHetBestand(check::BeoordeelMenu(menu_->doc.Bytes(), {}).bevindingen);
+  return tr("Menubestand %1: ").arg(Pad(menu_->pad)) + (fout.isEmpty() ? QString() : fout + QLatin1Char(' ')) +
          tr("De Vragenmaker kan het niet bewerken en laat het zoals het is.");
 }
 
@@ -1269,18 +1270,21 @@ bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
     }
     if (k->matches(QKeySequence::Paste)) {
       const QString t = QApplication::clipboard()->text();
+      const QModelIndex cel = tabel_->currentIndex();
+      if (!t.contains('\t') && !t.contains('\n')) {
+        // Text without cells goes into the current cell as it stands.
+        if (cel.isValid()) vragenModel_->setData(cel, t);
+        return true;
+      }
       // One cell copied in a spreadsheet comes with a line end after it; it
       // goes into the current cell, as the spreadsheet itself would paste
       // it. More than one cell or line are rows.
       const std::vector<TabelRij> cellen = LeesKlembord(t.toStdString());
-      const bool eenCel = cellen.size() == 1 && cellen[0].size() == 1 &&
-                          cellen[0][0].find_first_of("\r\n\t") == std::string::npos;
-      if (eenCel && tabel_->currentIndex().isValid()) {
-        vragenModel_->setData(tabel_->currentIndex(), QString::fromStdString(cellen[0][0]));
-      } else if (t.contains('\t') || t.contains('\n')) {
+      if (cel.isValid() && cellen.size() == 1 && cellen[0].size() == 1 &&
+          cellen[0][0].find_first_of("\r\n\t") == std::string::npos) {
+        vragenModel_->setData(cel, QString::fromStdString(cellen[0][0]));
+      } else {
         Plak();
-      } else if (tabel_->currentIndex().isValid()) {
-        vragenModel_->setData(tabel_->currentIndex(), t);
       }
       return true;
     }
