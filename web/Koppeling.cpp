@@ -72,17 +72,99 @@ void Start(const std::string& exeNaam, val pagina) {
   kwis->Voorlezen = voorlezen;
 }
 
-val Besturing(const quiz::Besturing& b) {
-  val o = val::object();
-  o.set("zichtbaar", b.Zichtbaar);
-  o.set("ingeschakeld", b.Ingeschakeld);
-  return o;
+// A JSON text written in one pass. The view model and the layout table cross
+// to the page as one string that the page reads with JSON.parse: one call
+// instead of hundreds of property writes across the boundary, which made up
+// much of the page's start and of every tick of the crawl.
+class Json {
+ public:
+  Json& Object() { return Open('{'); }
+  Json& Array() { return Open('['); }
+  Json& Einde() {
+    uit_ += sluiters_.back();
+    sluiters_.pop_back();
+    eerste_ = false;
+    return *this;
+  }
+  Json& Sleutel(std::string_view naam) {
+    Komma();
+    Aanhalen(naam);
+    uit_ += ':';
+    eerste_ = true;  // the value follows without a comma
+    return *this;
+  }
+  Json& Tekst(std::string_view t) {
+    Komma();
+    Aanhalen(t);
+    return *this;
+  }
+  Json& Getal(int n) {
+    Komma();
+    uit_ += std::to_string(n);
+    return *this;
+  }
+  Json& Waar(bool b) {
+    Komma();
+    uit_ += b ? "true" : "false";
+    return *this;
+  }
+  Json& Null() {
+    Komma();
+    uit_ += "null";
+    return *this;
+  }
+
+  // A key with its value.
+  Json& Veld(std::string_view naam, std::string_view t) { return Sleutel(naam).Tekst(t); }
+  Json& Veld(std::string_view naam, const char* t) { return Sleutel(naam).Tekst(t); }
+  Json& Veld(std::string_view naam, bool b) { return Sleutel(naam).Waar(b); }
+  Json& Veld(std::string_view naam, int n) { return Sleutel(naam).Getal(n); }
+
+  std::string Klaar() { return std::move(uit_); }
+
+ private:
+  Json& Open(char c) {
+    Komma();
+    uit_ += c;
+    sluiters_.push_back(c == '{' ? '}' : ']');
+    eerste_ = true;
+    return *this;
+  }
+  void Komma() {
+    if (!eerste_) uit_ += ',';
+    eerste_ = false;
+  }
+  void Aanhalen(std::string_view t) {
+    uit_ += '"';
+    for (const char c : t) {
+      const auto b = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        uit_ += '\\';
+        uit_ += c;
+      } else if (b < 0x20) {
+        static constexpr char hex[] = "0123456789abcdef";
+        uit_ += "\\u00";
+        uit_ += hex[b >> 4];
+        uit_ += hex[b & 0xF];
+      } else {
+        uit_ += c;
+      }
+    }
+    uit_ += '"';
+  }
+
+  std::string uit_;
+  std::string sluiters_;
+  bool eerste_ = true;
+};
+
+void Besturing(Json& j, const quiz::Besturing& b) {
+  j.Veld("zichtbaar", b.Zichtbaar).Veld("ingeschakeld", b.Ingeschakeld);
 }
 
-val TekstBesturing(const quiz::TekstBesturing& b) {
-  val o = Besturing(b);
-  o.set("tekst", Tekst(b.Tekst));
-  return o;
+void TekstBesturing(Json& j, const quiz::TekstBesturing& b) {
+  Besturing(j, b);
+  j.Veld("tekst", Tekst(b.Tekst));
 }
 
 const char* Kleurnaam(Kleur k) {
@@ -94,25 +176,26 @@ const char* Kleurnaam(Kleur k) {
   return "geel";
 }
 
-val Menu(const std::vector<MenuItem>& items) {
-  val lijst = val::array();
+void Menu(Json& j, const std::vector<MenuItem>& items) {
+  static const char* const soorten[] = {"categorie", "onderwerp", "help", "info", "handleiding"};
+  j.Array();
   for (const MenuItem& m : items) {
-    val o = val::object();
-    const char* soorten[] = {"categorie", "onderwerp", "help", "info", "handleiding"};
-    o.set("soort", soorten[static_cast<int>(m.Type)]);
-    o.set("tekst", Tekst(m.Caption));
-    o.set("ingeschakeld", m.Enabled);
-    o.set("items", Menu(m.Items));
-    lijst.call<void>("push", o);
+    j.Object();
+    j.Veld("soort", soorten[static_cast<int>(m.Type)]);
+    j.Veld("tekst", Tekst(m.Caption));
+    j.Veld("ingeschakeld", m.Enabled);
+    Menu(j.Sleutel("items"), m.Items);
+    j.Einde();
   }
-  return lijst;
+  j.Einde();
 }
 
-// The view model as a plain object, every text decoded to UTF-8 as the
-// window shows it.
-val Beeld() {
-  val o = val::object();
-  if (!kwis) return o;
+// The view model as JSON, every text decoded to UTF-8 as the window shows
+// it.
+std::string Beeld() {
+  Json j;
+  j.Object();
+  if (!kwis) return j.Einde().Klaar();
   const KwisBeeld& b = kwis->Beeld;
   const std::pair<const char*, const quiz::Besturing*> besturingen[] = {
       {"StartPanel", &b.StartPanel},
@@ -123,7 +206,10 @@ val Beeld() {
       {"VolgendeVraagBitBtn", &b.VolgendeVraagBitBtn},
       {"GrotPanel2", &b.GrotPanel2},
   };
-  for (const auto& [naam, besturing] : besturingen) o.set(naam, Besturing(*besturing));
+  for (const auto& [naam, besturing] : besturingen) {
+    Besturing(j.Sleutel(naam).Object(), *besturing);
+    j.Einde();
+  }
   const std::pair<const char*, const quiz::TekstBesturing*> teksten[] = {
       {"NaamSpeler1Edit", &b.NaamSpeler1Edit},
       {"NaamSpeler2Edit", &b.NaamSpeler2Edit},
@@ -142,19 +228,20 @@ val Beeld() {
       {"NaamSpeler1Label", &b.NaamSpeler1Label},
       {"NaamSpeler2Label", &b.NaamSpeler2Label},
   };
-  for (const auto& [naam, besturing] : teksten) o.set(naam, TekstBesturing(*besturing));
+  for (const auto& [naam, besturing] : teksten) {
+    TekstBesturing(j.Sleutel(naam).Object(), *besturing);
+    j.Einde();
+  }
   const std::tuple<const char*, const char*, const AntwoordLabel*, const AntwoordPaneel*> antwoorden[] = {
       {"Labela", "Panellaba", &b.Labela, &b.Panellaba},
       {"Labelb", "Panellabb", &b.Labelb, &b.Panellabb},
       {"Labelc", "Panellabc", &b.Labelc, &b.Panellabc},
   };
   for (const auto& [label, paneel, l, p] : antwoorden) {
-    val lo = TekstBesturing(*l);
-    lo.set("kleur", Kleurnaam(l->Achtergrond));
-    o.set(label, lo);
-    val po = Besturing(*p);
-    po.set("verlaagd", p->Binnen == Bevel::Verlaagd);
-    o.set(paneel, po);
+    TekstBesturing(j.Sleutel(label).Object(), *l);
+    j.Veld("kleur", Kleurnaam(l->Achtergrond)).Einde();
+    Besturing(j.Sleutel(paneel).Object(), *p);
+    j.Veld("verlaagd", p->Binnen == Bevel::Verlaagd).Einde();
   }
   const std::pair<const char*, const Plaatje*> plaatjes[] = {
       {"GrotImage1a", &b.GrotImage1a},   {"GrotImage1b", &b.GrotImage1b},   {"GrotImage2a", &b.GrotImage2a},
@@ -162,73 +249,61 @@ val Beeld() {
       {"Rups1Speler2", &b.Rups1Speler2}, {"Rups2Speler2", &b.Rups2Speler2},
   };
   for (const auto& [naam, p] : plaatjes) {
-    val po = Besturing(*p);
-    po.set("left", p->Left);
-    po.set("top", p->Top);
-    o.set(naam, po);
+    Besturing(j.Sleutel(naam).Object(), *p);
+    j.Veld("left", p->Left).Veld("top", p->Top).Einde();
   }
-  o.set("AantalSpelersRadioGroup", b.AantalSpelersRadioGroup);
-  o.set("HerhaalFoutenCheckBox", b.HerhaalFoutenCheckBox);
-  o.set("RupsTimer", b.RupsTimer);
-  o.set("Sluiten", b.Sluiten);
-  o.set("KwisBezig", kwis->KwisBezig);
-  o.set("Voorlezen", kwis->Voorlezen);
-  o.set("MainMenu1", Menu(b.MainMenu1));
+  j.Veld("AantalSpelersRadioGroup", b.AantalSpelersRadioGroup);
+  j.Veld("HerhaalFoutenCheckBox", b.HerhaalFoutenCheckBox);
+  j.Veld("RupsTimer", b.RupsTimer);
+  j.Veld("Sluiten", b.Sluiten);
+  j.Veld("KwisBezig", kwis->KwisBezig);
+  j.Veld("Voorlezen", kwis->Voorlezen);
+  Menu(j.Sleutel("MainMenu1"), b.MainMenu1);
   if (kwis->OpenVraag) {
-    val v = val::object();
-    v.set("titel", Tekst(kwis->OpenVraag->Titel));
-    v.set("tekst", Tekst(kwis->OpenVraag->Tekst));
-    o.set("OpenVraag", v);
+    j.Sleutel("OpenVraag").Object();
+    j.Veld("titel", Tekst(kwis->OpenVraag->Titel)).Veld("tekst", Tekst(kwis->OpenVraag->Tekst)).Einde();
   } else {
-    o.set("OpenVraag", val::null());
+    j.Sleutel("OpenVraag").Null();
   }
-  return o;
+  return j.Einde().Klaar();
 }
 
-// The layout table as an array of plain objects.
-val Indeling() {
-  val lijst = val::array();
-  const char* soorten[] = {"paneel", "label", "invoer", "keuzegroep", "vinkvak", "knop", "plaatjesknop", "afbeelding"};
-  const char* lijnen[] = {"geen", "boven", "onder", "rechts", "vullen"};
-  const char* randen[] = {"geen", "verhoogd", "verlaagd"};
+// The layout table as JSON: an array of plain objects.
+std::string Indeling() {
+  static const char* const soorten[] = {"paneel", "label",        "invoer",    "keuzegroep",
+                                        "vinkvak", "knop", "plaatjesknop", "afbeelding"};
+  static const char* const lijnen[] = {"geen", "boven", "onder", "rechts", "vullen"};
+  static const char* const randen[] = {"geen", "verhoogd", "verlaagd"};
   const auto rgb = [](indeling::Rgb k) {
     return "rgb(" + std::to_string(k.R) + "," + std::to_string(k.G) + "," + std::to_string(k.B) + ")";
   };
+  Json j;
+  j.Array();
   for (const indeling::Element& e : indeling::Elementen) {
-    val o = val::object();
-    o.set("naam", std::string(e.Naam));
-    o.set("ouder", std::string(e.Ouder));
-    o.set("soort", soorten[static_cast<int>(e.Type)]);
-    o.set("left", e.Plaats.Left);
-    o.set("top", e.Plaats.Top);
-    o.set("width", e.Plaats.Width);
-    o.set("height", e.Plaats.Height);
-    o.set("lijn", lijnen[static_cast<int>(e.Uitlijning)]);
-    o.set("font", e.Font.Pixels);
-    o.set("vet", e.Font.Vet);
-    o.set("buiten", randen[static_cast<int>(e.Buiten)]);
-    o.set("binnen", randen[static_cast<int>(e.Binnen)]);
-    o.set("rand", e.RandBreedte);
-    if (e.EigenKleur) o.set("achtergrond", rgb(e.Achtergrond));
-    o.set("tekstkleur", rgb(e.Tekstkleur));
-    o.set("afbreken", e.Afbreken);
-    o.set("centreren", e.Centreren);
-    o.set("tekst", std::string(e.Tekst));
-    o.set("plaatje", std::string(e.Plaatje));
-    o.set("transparant", e.Transparant);
-    lijst.call<void>("push", o);
+    j.Object();
+    j.Veld("naam", e.Naam).Veld("ouder", e.Ouder).Veld("soort", soorten[static_cast<int>(e.Type)]);
+    j.Veld("left", e.Plaats.Left).Veld("top", e.Plaats.Top);
+    j.Veld("width", e.Plaats.Width).Veld("height", e.Plaats.Height);
+    j.Veld("lijn", lijnen[static_cast<int>(e.Uitlijning)]);
+    j.Veld("font", e.Font.Pixels).Veld("vet", e.Font.Vet);
+    j.Veld("buiten", randen[static_cast<int>(e.Buiten)]).Veld("binnen", randen[static_cast<int>(e.Binnen)]);
+    j.Veld("rand", e.RandBreedte);
+    if (e.EigenKleur) j.Veld("achtergrond", rgb(e.Achtergrond));
+    j.Veld("tekstkleur", rgb(e.Tekstkleur));
+    j.Veld("afbreken", e.Afbreken).Veld("centreren", e.Centreren);
+    j.Veld("tekst", e.Tekst).Veld("plaatje", e.Plaatje).Veld("transparant", e.Transparant);
+    j.Einde();
   }
-  return lijst;
+  return j.Einde().Klaar();
 }
 
-val Maten() {
-  val o = val::object();
-  o.set("breedte", indeling::PaneelBreedte);
-  o.set("hoogte", indeling::PaneelHoogte);
-  o.set("font", indeling::VensterLetter.Pixels);
-  o.set("interval", indeling::RupsInterval);
-  o.set("zilver", std::string("rgb(192,192,192)"));
-  return o;
+std::string Maten() {
+  Json j;
+  j.Object();
+  j.Veld("breedte", indeling::PaneelBreedte).Veld("hoogte", indeling::PaneelHoogte);
+  j.Veld("font", indeling::VensterLetter.Pixels).Veld("interval", indeling::RupsInterval);
+  j.Veld("zilver", "rgb(192,192,192)");
+  return j.Einde().Klaar();
 }
 
 void Klik(const std::string& naam) {

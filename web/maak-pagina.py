@@ -3,7 +3,8 @@
 script, the pictures (from the XPM files in resources/, as PNG) and the
 subset fonts (WOFF2, from Debian's Liberation Sans) written into it. What
 emscripten adds (the game compiled to WebAssembly) goes where the shell says
-{{{ SCRIPT }}}.
+{{{ SCRIPT }}}; the single file's shell also says {{{ KERN }}} where its
+module goes (see maak-enkel.py).
 
 Usage: maak-pagina.py WEBMAP RESOURCES FONTMAP UIT.html [ICOONMAP]
 With ICOONMAP the program's icon is also written there as PNG, 192 and 512
@@ -109,7 +110,11 @@ def main():
     sjabloon = (webmap / 'quiz.html.in').read_text(encoding='utf-8')
     site = ('<link rel="manifest" href="manifest.webmanifest">\n<script>const QUIZ_SITE = true;</script>'
             if icoonmap else '')
+    # The single file gets the game's module near the top (maak-enkel.py);
+    # the site loads it from a file of its own.
+    kern = '' if icoonmap else '{{{ KERN }}}'
     pagina = (sjabloon.replace('@SITE@', site)
+              .replace('@KERN@\n', kern + '\n' if kern else '')
               .replace('@STIJL@', fonts + stijl)
               .replace('@ICOON@', icoon)
               .replace('@PLAATJES@', json.dumps(plaatjes))

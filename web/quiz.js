@@ -219,8 +219,8 @@ const Pagina = (() => {
   }
 
   function bouwPaneel() {
-    tabel = Module.indeling();
-    maten = Module.maten();
+    tabel = JSON.parse(Module.indeling());
+    maten = JSON.parse(Module.maten());
     const paneel = $('MainPanel');
     for (const e of tabel) {
       if (!e.ouder) {
@@ -295,7 +295,7 @@ const Pagina = (() => {
 
   // Copies the view model onto the page, after every event and tick.
   function render() {
-    const b = Module.beeld();
+    const b = JSON.parse(Module.beeld());
     for (const naam of ['VraagEnAntwoordPanel', 'ControllPanel', 'ScorePanel', 'StartPanel']) {
       zetZichtbaar(el[naam], b[naam].zichtbaar);
     }
@@ -471,6 +471,8 @@ const Pagina = (() => {
     const info = menuKnop('Info', () => platform.melding('Info',
       'ZIVANTO Educatieve Programma\'s\rQuiz, versie 1.0\r\u00A9 2026 ZIVANTO'), 'info');
     balk.append(maakMenu('Help', [info]));
+    // The bar's height decides the room left for the panel.
+    schaal();
   }
 
   function renderMenu(b) {
@@ -599,7 +601,6 @@ const Pagina = (() => {
     });
     window.addEventListener('resize', schaal);
     window.addEventListener('pagehide', () => Module.sluit());
-    schaal();
     start('/quiz/quiz');
     MapKeuze.begin();
     el.NaamSpeler1Edit.focus();

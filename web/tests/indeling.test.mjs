@@ -10,7 +10,7 @@ import { openBrowser, laad, kiesOnderwerp, QUIZ_URL, BOUW } from './hulp.mjs';
 function plaatsen(page) {
   return page.evaluate(() => {
     const uit = {};
-    for (const e of Module.indeling()) {
+    for (const e of JSON.parse(Module.indeling())) {
       const d = document.getElementById(e.naam);
       if (!e.ouder || d.getClientRects().length === 0) continue;
       const r = d.getBoundingClientRect();
@@ -39,7 +39,7 @@ test('every control stands where the layout table says, at scale 1 and with Groo
   const { page } = b;
   try {
     await laad(page, QUIZ_URL);
-    const tabel = await page.evaluate(() => Module.indeling().map((e) => ({ naam: e.naam, ouder: e.ouder })));
+    const tabel = await page.evaluate(() => JSON.parse(Module.indeling()).map((e) => ({ naam: e.naam, ouder: e.ouder })));
     const opStart = new Set(['StartPanel']);
     for (const e of tabel) if (opStart.has(e.ouder)) opStart.add(e.naam);
     const start = tabel.filter((e) => e.ouder && opStart.has(e.naam)).map((e) => e.naam);

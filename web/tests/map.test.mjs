@@ -13,20 +13,22 @@ const cp1252 = (s) => Buffer.from(s, 'latin1');  // the texts below hold Latin-1
 
 // A folder as copied from a Windows PC: other cases of the names, a menu in
 // Windows-1252 that names its question file with an accent, and that file
-// under its UTF-8 name.
+// under its UTF-8 name. Quotes and a backslash stand in the texts as
+// teachers type them.
 function juffrouwsMap() {
   const wortel = fs.mkdtempSync(path.join(os.tmpdir(), 'quiz-map-'));
   const map = path.join(wortel, 'Juf Anaïs');
   fs.mkdirSync(path.join(map, 'Data'), { recursive: true });
   fs.mkdirSync(path.join(map, 'menus'));
   fs.writeFileSync(path.join(map, 'menus', 'Menus.txt'),
-                   cp1252('* Menu van juf Anaïs\r\nTopografie\r\nProvinciën van Fryslân;fryslân\r\n'));
-  const vragen = ['Leeuwarden;Groningen;Assen;Wat is de hoofdstad van Fryslân?',
-                  'Sneek;Zwolle;Emmen;Welke stad ligt in Fryslân?',
-                  'Waddenzee;Noordzee;Oostzee;Welke zee ligt ten noorden van Fryslân?',
-                  'Friese;Groningse;Drentse;Hoe heet de taal van Fryslân in het Nederlands?',
-                  'Elfstedentocht;Vierdaagse;Zevenheuvelenloop;Welke schaatstocht gaat door Fryslân?',
-                  'Terschelling;Texel;Rottum;Welk eiland hoort bij Fryslân?'];
+                   cp1252('* Menu van juf Anaïs\r\nTopografie\r\nProvinciën van Fryslân;fryslân\r\n' +
+                          'Steden \\ dorpen;fryslân\r\n'));
+  const vragen = ['Leeuwarden;Groningen;Assen;Wat is de hoofdstad van "Fryslân"?',
+                  'Sneek;Zwolle;Emmen;Welke stad ligt in "Fryslân"?',
+                  'Waddenzee;Noordzee;Oostzee;Welke zee ligt ten noorden van "Fryslân"?',
+                  'Friese;Groningse;Drentse;Hoe heet de taal van "Fryslân" in het Nederlands?',
+                  'Elfstedentocht;Vierdaagse;Zevenheuvelenloop;Welke schaatstocht gaat door "Fryslân"?',
+                  'Terschelling;Texel;Rottum;Welk eiland hoort bij "Fryslân"?'];
   fs.writeFileSync(path.join(map, 'Data', 'Fryslân.txt'), cp1252(vragen.join('\r\n') + '\r\n'));
   return { wortel, map };
 }
@@ -62,12 +64,13 @@ test('a Windows folder with an accented Windows-1252 menu is read, played and le
     await kiesMap(page, map);
     await page.getByRole('button', { name: 'Topografie', exact: true }).waitFor();
     assert.equal(await page.getByRole('button', { name: 'Rekenen', exact: true }).count(), 0);
+    assert.match(await page.locator('#menubalk').textContent(), /Steden \\ dorpen/);
 
     await page.locator('#NaamSpeler1Edit').fill('Anaïs');
     await kiesOnderwerp(page, 'Topografie', 'Provinciën van Fryslân');
     assert.equal(await tekst(page, 'GekozenCategorieLabel'), 'Gekozen onderwerp: Topografie - Provinciën van Fryslân');
     await page.locator('#StartKwisButton').click();
-    assert.match(await tekst(page, 'Labelvraag'), /Fryslân/);
+    assert.match(await tekst(page, 'Labelvraag'), /"Fryslân"/);
     await page.locator('#Labela').click();
     assert.match(await tekst(page, 'KwisInfoLabel'), /^(Goed|Niet goed, het moest zijn: .+)$/);
     assert.deepEqual(b.fouten, []);

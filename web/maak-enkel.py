@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Writes the single quiz.html: the page's shell with the game's script and
+its WebAssembly module written in, from the site's build of the same game.
+
+The module stands near the top of the page, compressed and as base64 in a
+block of its own (not inside a script, which the browser would have to
+parse as code), and is unpacked and compiled while the browser reads the
+rest of the page; the
+game's script then takes the compiled module through emscripten's
+instantiateWasm hook instead of decoding a data: URL after the page has been
+read.
+
+Usage: maak-enkel.py SCHIL.html KERN.js KERN.wasm UIT.html
+"""
+import base64
+import sys
+import zlib
+from pathlib import Path
+
+# Unpacks and compiles the module. It is written compressed (zlib's
+# format), which takes the page from 460 to 310 KB: the browser reads every
+# byte of the page before it can start the game. A browser without
+# DecompressionStream (Safari before 16.4, Firefox before 113) unpacks it
+# with the page's own inflater (inflate.js). A browser that cannot compile it (older
+# than 2021: no WebAssembly exception handling) gets the reason in the
+# page's own message box instead of a grey page.
+KERN = """<script type="application/octet-stream" id="kern">%s</script>
+<script>
+%s
+const QUIZ_KERN = (() => {
+  const blok = document.getElementById('kern');
+  const tekst = blok.textContent;
+  blok.remove();
+  let bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(tekst);
+  } else {
+    const tekens = atob(tekst);
+    bytes = new Uint8Array(tekens.length);
+    for (let i = 0; i < tekens.length; ++i) bytes[i] = tekens.charCodeAt(i);
+  }
+  if (typeof DecompressionStream === 'function') {
+    const uit = new Response(bytes).body.pipeThrough(new DecompressionStream('deflate'));
+    return new Response(uit).arrayBuffer().then((b) => WebAssembly.compile(b));
+  }
+  return Promise.resolve().then(() => WebAssembly.compile(inflate(bytes.subarray(2))));
+})();
+</script>"""
+
+HAAK = """<script>
+Module.instantiateWasm = (imports, klaar) => {
+  QUIZ_KERN.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => klaar(instance), () => {
+    document.getElementById('meldingtitel').textContent = 'Quiz';
+    document.getElementById('meldingtekst').textContent =
+      'Deze browser is te oud voor de quiz. Open hem in een nieuwere versie van Chrome, Edge, Firefox of Safari.';
+    document.getElementById('meldingscherm').hidden = false;
+  });
+  return {};
+};
+</script>
+<script>
+%s
+</script>"""
+
+
+def main():
+    schil, script, module, uit = (Path(a) for a in sys.argv[1:5])
+    code = script.read_text(encoding='utf-8')
+    if '</script' in code.lower():
+        sys.exit(f'{script}: the script contains "</script", which would end it inside the page')
+    pagina = schil.read_text(encoding='utf-8')
+    for merk in ('{{{ KERN }}}', '{{{ SCRIPT }}}'):
+        if pagina.count(merk) != 1:
+            sys.exit(f'{schil}: {merk} should stand once')
+    inflater = (Path(__file__).parent / 'inflate.js').read_text(encoding='utf-8')
+    pakket = base64.b64encode(zlib.compress(module.read_bytes(), 9)).decode()
+    pagina = (pagina.replace('{{{ KERN }}}', KERN % (pakket, inflater))
+              .replace('{{{ SCRIPT }}}', HAAK % code))
+    uit.write_text(pagina, encoding='utf-8')
+
+
+if __name__ == '__main__':
+    main()
