@@ -5,12 +5,13 @@
 //   - the gzipped size of quiz.html (goal: at most 200 KB, fonts included);
 //   - the resident memory of the page's renderer with the quiz against a
 //     blank page's (goal: within 30 MB).
-// Times are the page's own (Navigation Timing, from the start of the
-// navigation), so that the test driver's work does not count: the blank
-// page's load is its load event's end; the quiz is ready at the first frame
-// after the game has started, and its first question is the time from the
-// click on the start button to the first frame that shows the question,
-// without the time a child takes to type a name and pick a subject.
+// Times are the page's own (from the start of the navigation, as Navigation
+// Timing counts), so that the test driver's work does not count, and both
+// pages are taken at the first frame after they are ready: the blank page
+// after its load event, the quiz after the game has started. The first
+// question adds the time from the click on the start button to the first
+// frame that shows the question, without the time a child takes to type a
+// name and pick a subject.
 // Usage (after scripts/test-web.sh has built build-web/ and installed the
 // test tools): node bench/web.mjs [RUNS]
 import fs from 'node:fs';
@@ -55,7 +56,7 @@ async function rendererGeheugen(context, page) {
   return voor.get(eigen[0]);
 }
 
-// Marks the first frame after the game has started (the page sets
+// Marks the first frame after the game has started (the quiz sets
 // data-klaar when it has), by the page's clock.
 function merkKlaar() {
   new MutationObserver((_, waarnemer) => {
@@ -65,16 +66,20 @@ function merkKlaar() {
   }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-klaar'] });
 }
 
+// Marks the first frame after the load event, by the page's clock.
+function merkGeladen() {
+  window.addEventListener('load', () => requestAnimationFrame(() => { window.benchKlaar = performance.now(); }));
+}
+
 async function meet(url, quiz) {
   const b = await openBrowser();
   try {
-    if (quiz) await b.page.addInitScript(merkKlaar);
+    await b.page.addInitScript(quiz ? merkKlaar : merkGeladen);
     await b.page.goto(url);
-    let klaar;
+    await b.page.waitForFunction(() => window.benchKlaar);
+    const klaar = await b.page.evaluate(() => window.benchKlaar);
     let vraag = 0;
     if (quiz) {
-      await b.page.waitForFunction(() => window.benchKlaar);
-      klaar = await b.page.evaluate(() => window.benchKlaar);
       await b.page.locator('#NaamSpeler1Edit').fill('Anaïs');
       await b.page.getByRole('button', { name: 'Rekenen', exact: true }).click();
       await b.page.locator('#menubalk ul:not([hidden]) button').first().click();
@@ -90,8 +95,6 @@ async function meet(url, quiz) {
       await b.page.locator('#StartKwisButton').click();
       await b.page.waitForFunction(() => window.benchVraag);
       vraag = await b.page.evaluate(() => window.benchVraag - window.benchKlik);
-    } else {
-      klaar = await b.page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
     }
     const geheugen = await rendererGeheugen(b.context, b.page);
     return { klaar, vraag, geheugen };
@@ -117,7 +120,7 @@ const km = median(kwis.map((r) => r.geheugen.rss));
 const be = median(blank.map((r) => r.geheugen.eigen));
 const ke = median(kwis.map((r) => r.geheugen.eigen));
 console.log(`median of ${runs} runs, each in a fresh browser`);
-console.log(`navigation to load: blank page ${ms(b0)} ms; navigation to the start screen: quiz ${ms(k0)} ms, ratio ${(k0 / b0).toFixed(2)}`);
+console.log(`navigation to the first frame after load: blank page ${ms(b0)} ms; to the start screen: quiz ${ms(k0)} ms, ratio ${(k0 / b0).toFixed(2)}`);
 console.log(`start button to first question: ${ms(vr)} ms; navigation to first question ${ms(k0 + vr)} ms, ratio ${((k0 + vr) / b0).toFixed(2)} (goal: at most 3)`);
 console.log(`quiz.html: ${fs.statSync(QUIZ_HTML).size} bytes, ${gz} gzipped = ${(gz / 1024).toFixed(1)} KB (goal: at most 200 KB)`);
 console.log(`renderer memory, the page's own: blank page ${mb(be)} MB, quiz ${mb(ke)} MB, difference ${mb(ke - be)} MB (goal: at most 30 MB)`);

@@ -3,9 +3,9 @@
 // and speech to the page. As the Qt window does, the page forwards every
 // event, then paints the view model that `beeld` returns; no rule lives in
 // the page.
-#include "core/Indeling.h"
 #include "core/Kwis.h"
 #include "core/Tekst.h"
+#include "web/Json.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -71,92 +71,6 @@ void Start(const std::string& exeNaam, val pagina) {
   Voer([] { kwis->FormCreate(); });
   kwis->Voorlezen = voorlezen;
 }
-
-// A JSON text written in one pass. The view model and the layout table cross
-// to the page as one string that the page reads with JSON.parse: one call
-// instead of hundreds of property writes across the boundary, which made up
-// much of the page's start and of every tick of the crawl.
-class Json {
- public:
-  Json& Object() { return Open('{'); }
-  Json& Array() { return Open('['); }
-  Json& Einde() {
-    uit_ += sluiters_.back();
-    sluiters_.pop_back();
-    eerste_ = false;
-    return *this;
-  }
-  Json& Sleutel(std::string_view naam) {
-    Komma();
-    Aanhalen(naam);
-    uit_ += ':';
-    eerste_ = true;  // the value follows without a comma
-    return *this;
-  }
-  Json& Tekst(std::string_view t) {
-    Komma();
-    Aanhalen(t);
-    return *this;
-  }
-  Json& Getal(int n) {
-    Komma();
-    uit_ += std::to_string(n);
-    return *this;
-  }
-  Json& Waar(bool b) {
-    Komma();
-    uit_ += b ? "true" : "false";
-    return *this;
-  }
-  Json& Null() {
-    Komma();
-    uit_ += "null";
-    return *this;
-  }
-
-  // A key with its value.
-  Json& Veld(std::string_view naam, std::string_view t) { return Sleutel(naam).Tekst(t); }
-  Json& Veld(std::string_view naam, const char* t) { return Sleutel(naam).Tekst(t); }
-  Json& Veld(std::string_view naam, bool b) { return Sleutel(naam).Waar(b); }
-  Json& Veld(std::string_view naam, int n) { return Sleutel(naam).Getal(n); }
-
-  std::string Klaar() { return std::move(uit_); }
-
- private:
-  Json& Open(char c) {
-    Komma();
-    uit_ += c;
-    sluiters_.push_back(c == '{' ? '}' : ']');
-    eerste_ = true;
-    return *this;
-  }
-  void Komma() {
-    if (!eerste_) uit_ += ',';
-    eerste_ = false;
-  }
-  void Aanhalen(std::string_view t) {
-    uit_ += '"';
-    for (const char c : t) {
-      const auto b = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        uit_ += '\\';
-        uit_ += c;
-      } else if (b < 0x20) {
-        static constexpr char hex[] = "0123456789abcdef";
-        uit_ += "\\u00";
-        uit_ += hex[b >> 4];
-        uit_ += hex[b & 0xF];
-      } else {
-        uit_ += c;
-      }
-    }
-    uit_ += '"';
-  }
-
-  std::string uit_;
-  std::string sluiters_;
-  bool eerste_ = true;
-};
 
 void Besturing(Json& j, const quiz::Besturing& b) {
   j.Veld("zichtbaar", b.Zichtbaar).Veld("ingeschakeld", b.Ingeschakeld);
@@ -268,44 +182,6 @@ std::string Beeld() {
   return j.Einde().Klaar();
 }
 
-// The layout table as JSON: an array of plain objects.
-std::string Indeling() {
-  static const char* const soorten[] = {"paneel", "label",        "invoer",    "keuzegroep",
-                                        "vinkvak", "knop", "plaatjesknop", "afbeelding"};
-  static const char* const lijnen[] = {"geen", "boven", "onder", "rechts", "vullen"};
-  static const char* const randen[] = {"geen", "verhoogd", "verlaagd"};
-  const auto rgb = [](indeling::Rgb k) {
-    return "rgb(" + std::to_string(k.R) + "," + std::to_string(k.G) + "," + std::to_string(k.B) + ")";
-  };
-  Json j;
-  j.Array();
-  for (const indeling::Element& e : indeling::Elementen) {
-    j.Object();
-    j.Veld("naam", e.Naam).Veld("ouder", e.Ouder).Veld("soort", soorten[static_cast<int>(e.Type)]);
-    j.Veld("left", e.Plaats.Left).Veld("top", e.Plaats.Top);
-    j.Veld("width", e.Plaats.Width).Veld("height", e.Plaats.Height);
-    j.Veld("lijn", lijnen[static_cast<int>(e.Uitlijning)]);
-    j.Veld("font", e.Font.Pixels).Veld("vet", e.Font.Vet);
-    j.Veld("buiten", randen[static_cast<int>(e.Buiten)]).Veld("binnen", randen[static_cast<int>(e.Binnen)]);
-    j.Veld("rand", e.RandBreedte);
-    if (e.EigenKleur) j.Veld("achtergrond", rgb(e.Achtergrond));
-    j.Veld("tekstkleur", rgb(e.Tekstkleur));
-    j.Veld("afbreken", e.Afbreken).Veld("centreren", e.Centreren);
-    j.Veld("tekst", e.Tekst).Veld("plaatje", e.Plaatje).Veld("transparant", e.Transparant);
-    j.Einde();
-  }
-  return j.Einde().Klaar();
-}
-
-std::string Maten() {
-  Json j;
-  j.Object();
-  j.Veld("breedte", indeling::PaneelBreedte).Veld("hoogte", indeling::PaneelHoogte);
-  j.Veld("font", indeling::VensterLetter.Pixels).Veld("interval", indeling::RupsInterval);
-  j.Veld("zilver", "rgb(192,192,192)");
-  return j.Einde().Klaar();
-}
-
 void Klik(const std::string& naam) {
   Voer([&] {
     if (naam == "StartKwisButton") kwis->StartKwisButtonClick();
@@ -399,8 +275,6 @@ void Sluit() {
 EMSCRIPTEN_BINDINGS(quiz) {
   emscripten::function("start", &quiz::Start);
   emscripten::function("beeld", &quiz::Beeld);
-  emscripten::function("indeling", &quiz::Indeling);
-  emscripten::function("maten", &quiz::Maten);
   emscripten::function("klik", &quiz::Klik);
   emscripten::function("muis", &quiz::Muis);
   emscripten::function("namen", &quiz::Namen);

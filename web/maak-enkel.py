@@ -40,8 +40,10 @@ const QUIZ_KERN = (() => {
     for (let i = 0; i < tekens.length; ++i) bytes[i] = tekens.charCodeAt(i);
   }
   if (typeof DecompressionStream === 'function') {
+    // Compiled as it is unpacked: the browser's streaming compiler is done
+    // well before the game's script asks for the module.
     const uit = new Response(bytes).body.pipeThrough(new DecompressionStream('deflate'));
-    return new Response(uit).arrayBuffer().then((b) => WebAssembly.compile(b));
+    return WebAssembly.compileStreaming(new Response(uit, { headers: { 'Content-Type': 'application/wasm' } }));
   }
   return Promise.resolve().then(() => WebAssembly.compile(inflate(bytes.subarray(2))));
 })();

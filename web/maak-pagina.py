@@ -6,7 +6,8 @@ emscripten adds (the game compiled to WebAssembly) goes where the shell says
 {{{ SCRIPT }}}; the single file's shell also says {{{ KERN }}} where its
 module goes (see maak-enkel.py).
 
-Usage: maak-pagina.py WEBMAP RESOURCES FONTMAP UIT.html [ICOONMAP]
+Usage: maak-pagina.py WEBMAP RESOURCES FONTMAP INDELING.json UIT.html [ICOONMAP]
+INDELING.json is the panel's layout table, as core's table writes it.
 With ICOONMAP the program's icon is also written there as PNG, 192 and 512
 pixels wide, for the installable site.
 """
@@ -86,12 +87,33 @@ def font(pad):
     uit = io.BytesIO()
     f.flavor = 'woff2'
     f.save(uit)
-    return 'data:font/woff2;base64,' + base64.b64encode(uit.getvalue()).decode()
+    return base64.b64encode(uit.getvalue()).decode()
+
+
+# Liberation Sans for where Arial is missing, as the page's own fonts. They
+# are handed to the browser as blob: URLs, which it fetches and decodes only
+# when a text needs them, as it would a style sheet's @font-face.
+LETTERS = """for (const gewicht of ['400', '700']) {
+  const blok = document.getElementById('letter-' + gewicht);
+  const tekst = blok.textContent;
+  blok.remove();
+  let bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(tekst);
+  } else {
+    const tekens = atob(tekst);
+    bytes = new Uint8Array(tekens.length);
+    for (let i = 0; i < tekens.length; ++i) bytes[i] = tekens.charCodeAt(i);
+  }
+  const adres = URL.createObjectURL(new Blob([bytes], { type: 'font/woff2' }));
+  document.fonts.add(new FontFace('Liberation Sans', `url(${adres}) format('woff2')`, { weight: gewicht }));
+}
+"""
 
 
 def main():
-    webmap, bronnen, fontmap, uit = (Path(a) for a in sys.argv[1:5])
-    icoonmap = Path(sys.argv[5]) if len(sys.argv) > 5 else None
+    webmap, bronnen, fontmap, indeling, uit = (Path(a) for a in sys.argv[1:6])
+    icoonmap = Path(sys.argv[6]) if len(sys.argv) > 6 else None
 
     plaatjes = {}
     for xpm in sorted(bronnen.glob('*.xpm')):
@@ -102,10 +124,14 @@ def main():
     icoon = 'data:image/png;base64,' + base64.b64encode(png(*lees_xpm(bronnen / 'icoon.xpm'))).decode()
 
     stijl = (webmap / 'quiz.css').read_text(encoding='utf-8')
-    fonts = ''.join(
-        "@font-face{font-family:'Liberation Sans';font-weight:%s;src:url(%s) format('woff2');}\n"
+    # The fonts as base64 in blocks of their own, not as data: URLs in the
+    # style sheet, which the browser would have to read through at every
+    # start even where Arial is there and they are never used (LETTERS).
+    letters = ''.join(
+        '<script type="application/octet-stream" id="letter-%s">%s</script>\n'
         % (gewicht, font(fontmap / bestand))
         for gewicht, bestand in (('400', 'LiberationSans-Regular.ttf'), ('700', 'LiberationSans-Bold.ttf')))
+    letters += '<script>\n%s</script>' % LETTERS
     script = (webmap / 'quiz.js').read_text(encoding='utf-8')
     sjabloon = (webmap / 'quiz.html.in').read_text(encoding='utf-8')
     site = ('<link rel="manifest" href="manifest.webmanifest">\n<script>const QUIZ_SITE = true;</script>'
@@ -115,9 +141,12 @@ def main():
     kern = '' if icoonmap else '{{{ KERN }}}'
     pagina = (sjabloon.replace('@SITE@', site)
               .replace('@KERN@\n', kern + '\n' if kern else '')
-              .replace('@STIJL@', fonts + stijl)
+              .replace('@STIJL@', stijl)
+              .replace('@LETTERS@', letters)
               .replace('@ICOON@', icoon)
               .replace('@PLAATJES@', json.dumps(plaatjes))
+              .replace('@INDELING@', json.dumps(json.loads(indeling.read_text(encoding='utf-8')),
+                                                ensure_ascii=False, separators=(',', ':')).replace('</', '<\\/'))
               .replace('@SCRIPT@', script))
     Path(uit).write_text(pagina, encoding='utf-8')
 

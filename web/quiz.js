@@ -219,8 +219,8 @@ const Pagina = (() => {
   }
 
   function bouwPaneel() {
-    tabel = JSON.parse(Module.indeling());
-    maten = JSON.parse(Module.maten());
+    tabel = QUIZ_INDELING.tabel;
+    maten = QUIZ_INDELING.maten;
     const paneel = $('MainPanel');
     for (const e of tabel) {
       if (!e.ouder) {

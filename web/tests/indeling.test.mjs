@@ -10,7 +10,7 @@ import { openBrowser, laad, kiesOnderwerp, QUIZ_URL, BOUW } from './hulp.mjs';
 function plaatsen(page) {
   return page.evaluate(() => {
     const uit = {};
-    for (const e of JSON.parse(Module.indeling())) {
+    for (const e of QUIZ_INDELING.tabel) {
       const d = document.getElementById(e.naam);
       if (!e.ouder || d.getClientRects().length === 0) continue;
       const r = d.getBoundingClientRect();
@@ -39,7 +39,7 @@ test('every control stands where the layout table says, at scale 1 and with Groo
   const { page } = b;
   try {
     await laad(page, QUIZ_URL);
-    const tabel = await page.evaluate(() => JSON.parse(Module.indeling()).map((e) => ({ naam: e.naam, ouder: e.ouder })));
+    const tabel = await page.evaluate(() => QUIZ_INDELING.tabel.map((e) => ({ naam: e.naam, ouder: e.ouder })));
     const opStart = new Set(['StartPanel']);
     for (const e of tabel) if (opStart.has(e.ouder)) opStart.add(e.naam);
     const start = tabel.filter((e) => e.ouder && opStart.has(e.naam)).map((e) => e.naam);
@@ -76,6 +76,37 @@ test('every control stands where the layout table says, at scale 1 and with Groo
       assert.deepEqual(p[naam].pagina.map((v) => Math.round(v / factor)), p[naam].tabel, naam);
     }
     await page.screenshot({ path: path.join(BOUW, 'schermafdruk-groot.png') });
+    assert.deepEqual(b.fouten, []);
+  } finally {
+    await b.sluit();
+  }
+});
+
+// Where Arial is missing the page's own Liberation Sans draws the text, in
+// both weights. (This machine has Arial's stand-in, so the test asks for the
+// page's font by name, which a page's own font takes before an installed one.)
+test('the page brings its own Liberation Sans for where Arial is missing', async () => {
+  const b = await openBrowser();
+  const { page } = b;
+  try {
+    await laad(page, QUIZ_URL);
+    const cdp = await b.context.newCDPSession(page);
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const { root } = await cdp.send('DOM.getDocument');
+    for (const [id, gewicht] of [['Label1', '400'], ['StartKwisButton', '700']]) {
+      await page.evaluate(async ([id, gewicht]) => {
+        const d = document.getElementById(id);
+        d.style.fontFamily = "'Liberation Sans'";
+        d.style.fontWeight = gewicht;
+        await document.fonts.ready;
+      }, [id, gewicht]);
+      const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#' + id });
+      const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+      assert.deepEqual(fonts.map((f) => [f.familyName, f.isCustomFont]), [['Liberation Sans', true]], id);
+    }
+    const geladen = await page.evaluate(() => [...document.fonts].map((f) => [f.weight, f.status]));
+    assert.deepEqual(geladen, [['400', 'loaded'], ['700', 'loaded']]);
     assert.deepEqual(b.fouten, []);
   } finally {
     await b.sluit();

@@ -61,7 +61,9 @@ test('a browser that cannot compile the game says so in Dutch', async () => {
   const { page } = b;
   try {
     await page.addInitScript(() => {
-      WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('exception handling'));
+      const weiger = () => Promise.reject(new WebAssembly.CompileError('exception handling'));
+      WebAssembly.compile = weiger;
+      WebAssembly.compileStreaming = weiger;
     });
     await page.goto(QUIZ_URL);
     const melding = page.getByRole('alertdialog');
