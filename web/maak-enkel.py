@@ -31,14 +31,7 @@ const QUIZ_KERN = (() => {
   const blok = document.getElementById('kern');
   const tekst = blok.textContent;
   blok.remove();
-  let bytes;
-  if (Uint8Array.fromBase64) {
-    bytes = Uint8Array.fromBase64(tekst);
-  } else {
-    const tekens = atob(tekst);
-    bytes = new Uint8Array(tekens.length);
-    for (let i = 0; i < tekens.length; ++i) bytes[i] = tekens.charCodeAt(i);
-  }
+  const bytes = uitBase64(tekst);
   if (typeof DecompressionStream === 'function') {
     // Compiled as it is unpacked: the browser's streaming compiler is done
     // well before the game's script asks for the module.

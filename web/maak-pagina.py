@@ -97,14 +97,7 @@ LETTERS = """for (const gewicht of ['400', '700']) {
   const blok = document.getElementById('letter-' + gewicht);
   const tekst = blok.textContent;
   blok.remove();
-  let bytes;
-  if (Uint8Array.fromBase64) {
-    bytes = Uint8Array.fromBase64(tekst);
-  } else {
-    const tekens = atob(tekst);
-    bytes = new Uint8Array(tekens.length);
-    for (let i = 0; i < tekens.length; ++i) bytes[i] = tekens.charCodeAt(i);
-  }
+  const bytes = uitBase64(tekst);
   const adres = URL.createObjectURL(new Blob([bytes], { type: 'font/woff2' }));
   document.fonts.add(new FontFace('Liberation Sans', `url(${adres}) format('woff2')`, { weight: gewicht }));
 }
