@@ -42,6 +42,10 @@ const QUIZ_KERN = (() => {
 })();
 </script>"""
 
+# The game's script, after the hook that hands it the module. The magic
+# comment (as at the top of quiz.js) asks chromium to compile every function
+# of the script at once rather than each on its first call: all of them run
+# while the game starts, and compiling them one by one took some 10 ms.
 HAAK = """<script>
 Module.instantiateWasm = (imports, klaar) => {
   QUIZ_KERN.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => klaar(instance), () => {
@@ -54,6 +58,7 @@ Module.instantiateWasm = (imports, klaar) => {
 };
 </script>
 <script>
+//# allFunctionsCalledOnLoad
 %s
 </script>"""
 

@@ -1,8 +1,11 @@
+//# allFunctionsCalledOnLoad
 'use strict';
 // The page's side of the quiz. It builds the panel from the layout table,
 // forwards every event to the game (compiled to WebAssembly) and paints the
 // view model afterwards, as the Qt window does. No rule of the game lives
-// here: what a click, key or tick does is decided by the game.
+// here: what a click, key or tick does is decided by the game. (The first
+// line asks chromium to compile the whole script at once, which is quicker
+// than one function at a time while the page starts.)
 
 var Module = {
   onRuntimeInitialized() { Pagina.begin(); },
