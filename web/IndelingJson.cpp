@@ -44,7 +44,6 @@ void Maten(Json& j) {
   j.Object();
   j.Veld("breedte", indeling::PaneelBreedte).Veld("hoogte", indeling::PaneelHoogte);
   j.Veld("font", indeling::VensterLetter.Pixels).Veld("interval", indeling::RupsInterval);
-  j.Veld("zilver", "rgb(192,192,192)");
   j.Einde();
 }
 

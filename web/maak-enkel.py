@@ -5,10 +5,9 @@ its WebAssembly module written in, from the site's build of the same game.
 The module stands near the top of the page, compressed and as base64 in a
 block of its own (not inside a script, which the browser would have to
 parse as code), and is unpacked and compiled while the browser reads the
-rest of the page; the
-game's script then takes the compiled module through emscripten's
-instantiateWasm hook instead of decoding a data: URL after the page has been
-read.
+rest of the page; the game's script then takes the compiled module through
+emscripten's instantiateWasm hook instead of decoding a data: URL after the
+page has been read.
 
 Usage: maak-enkel.py SCHIL.html KERN.js KERN.wasm UIT.html
 """
@@ -18,12 +17,12 @@ import zlib
 from pathlib import Path
 
 # Unpacks and compiles the module. It is written compressed (zlib's
-# format), which takes the page from 460 to 310 KB: the browser reads every
+# format), which takes some 150 KB off the page: the browser reads every
 # byte of the page before it can start the game. A browser without
 # DecompressionStream (Safari before 16.4, Firefox before 113) unpacks it
-# with the page's own inflater (inflate.js). A browser that cannot compile it (older
-# than 2021: no WebAssembly exception handling) gets the reason in the
-# page's own message box instead of a grey page.
+# with the page's own inflater (inflate.js). A browser that cannot compile
+# it (older than 2021: no WebAssembly exception handling) gets the reason in
+# the page's own message box instead of a grey page.
 KERN = """<script type="application/octet-stream" id="kern">%s</script>
 <script>
 %s
@@ -44,8 +43,9 @@ const QUIZ_KERN = (() => {
 
 # The game's script, after the hook that hands it the module. The magic
 # comment (as at the top of quiz.js) asks chromium to compile every function
-# of the script at once rather than each on its first call: all of them run
-# while the game starts, and compiling them one by one took some 10 ms.
+# of the script at once rather than each on its first call: nearly all of
+# them run while the game starts, and compiling them one by one took some
+# 10 ms more.
 HAAK = """<script>
 Module.instantiateWasm = (imports, klaar) => {
   QUIZ_KERN.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => klaar(instance), () => {
