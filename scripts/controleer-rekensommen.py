@@ -254,7 +254,7 @@ REGELS.update({
     "Een trein rijdt 60 kilometer in een half uur. Hoeveel kilometer is dat in een heel uur?": "n0 * 2",
     "Je wandelt 5 kilometer per uur. Hoe lang doe je over 15 kilometer?": "n1 / n0",
     "Anna en Bo verdelen € 30 in de verhouding 2 : 1. Hoeveel krijgt Anna?": "n0 * n1 / (n1 + n2)",
-    "Een zakje van 200 gram drop kost € 1,50. Hoeveel betaal je voor 600 gram aan zakjes?": "n2 / n0 * n1",
+    "Een zakje van 200 gram drop kost € 1,50. Hoeveel kost 600 gram van die drop?": "n2 / n0 * n1",
     # scale 1 : n1, a length of n2 cm on the map; 100 cm in a metre, 100.000 in a kilometre
     "Op een kaart met schaal 1 : 100.000 is een weg 3 cm lang. Hoeveel kilometer is die weg echt?":
         "n2 * n1 / n0 / 100000",
@@ -271,9 +271,10 @@ REGELS.update({
 # Large numbers, rounding, and tables and graphs told in words.
 BESTANDEN += ["grote-getallen"]
 REGELS.update({
-    "Hoe schrijf je twee miljoen vijfhonderdduizend in cijfers?": "F(2 * 10**6 + 500 * 1000)",
-    "Hoe schrijf je veertigduizend zestig in cijfers?": "F(40 * 1000 + 60)",
-    "Hoe schrijf je één miljoen driehonderdduizend in cijfers?": "F(10**6 + 300 * 1000)",
+    "Welk getal is 10.000 meer dan 95.000?": "n1 + n0",
+    "Welk getal is 1.000 minder dan 1.000.000?": "n1 - n0",
+    "Hoeveel pakken van 1.000 vel papier zijn samen 250.000 vel?": "n1 / n0",
+    "Hoeveel duizendtallen zitten er in 3.040.000?": "F(int(n0) // 1000)",
     "Hoeveel keer duizend is één miljoen?": "F(10**6, 1000)",
     # the value of digit n0 where it stands in n1
     "Wat is de waarde van de 7 in 3.724.519?": "n0 * 10 ** (len(str(n1)) - 1 - str(n1).index(str(n0)))",
@@ -304,7 +305,7 @@ REGELS.update({
     "Hoeveel inwoners heeft Amsterdam meer?": "n0 - n1",
     "In de dienstregeling vertrekt de bus om 8:15 en komt hij om 8:50 aan. Hoeveel minuten duurt de rit?": "n1 - n0",
     "Welk getal komt direct vóór een miljoen?": "F(10**6) - 1",
-    "Welk getal komt na 999.999?": "n0 + 1",
+    "Welk getal komt direct na 999.999?": "n0 + 1",
     "In een tabel staat: maandag 12 graden, dinsdag 15 graden, woensdag 9 graden. "
     "Hoeveel graden scheelt de warmste dag met de koudste?": "max(n0, n1, n2) - min(n0, n1, n2)",
 })
