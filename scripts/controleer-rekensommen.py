@@ -13,9 +13,10 @@ the three answers (a). A numeric question without a rule is an error, so a new
 sum cannot slip in unchecked. Questions whose right answer is not a number
 (such as "Welke dag komt na dinsdag?") are passed over.
 
-Values: whole numbers, decimal commas (0,25), fractions (3/4), percentages
-(60% counts as 60), amounts (€ 2,50), times of day (19:30, in minutes), and a
-number followed by a unit word (6 uur). Exit status 1 on any fault.
+Values: whole numbers, decimal commas (0,25), large numbers with a dot between
+the thousands (2.500.000), fractions (3/4), percentages (60% counts as 60),
+amounts (€ 2,50), times of day (19:30, in minutes), and a number followed by a
+unit word (6 uur). Exit status 1 on any fault.
 
     python3 scripts/controleer-rekensommen.py [DATA folder]
 """
@@ -26,7 +27,8 @@ from fractions import Fraction as F
 
 BESTANDEN = ["optellen", "tafels", "hoofdrekenen", "breuken", "geld", "klok"]
 
-GETAL = r"€\s*\d+(?:,\d+)?|\d+:\d\d|\d+/\d+|\d+(?:,\d+)?%?"
+DUIZENDTALLEN = r"\d{1,3}(?:\.\d{3})+(?![\d,])"
+GETAL = r"€\s*\d+(?:,\d+)?|" + DUIZENDTALLEN + r"|\d+:\d\d|\d+/\d+|\d+(?:,\d+)?%?"
 
 
 def waarde(tekst):
@@ -38,6 +40,8 @@ def waarde(tekst):
 
 def getal(t):
     t = t.replace("€", "").strip()
+    if re.fullmatch(DUIZENDTALLEN, t):
+        return F(int(t.replace(".", "")))
     if re.fullmatch(r"\d+:\d\d", t):
         uur, minuut = t.split(":")
         return F(int(uur) * 60 + int(minuut))
@@ -57,7 +61,8 @@ def getallen(vraag):
 def som(expr):
     """Evaluates a sum as the questions write it: × and : for times and divided by,
     "cent" as hundredths of a euro, "p% van x" and "a/b van x" as a part of x."""
-    e = expr.replace("×", "*").replace(":", "/")
+    e = re.sub(DUIZENDTALLEN, lambda m: m.group(0).replace(".", ""), expr)
+    e = e.replace("×", "*").replace(":", "/")
     e = e.replace("de helft van ", "(1/2)*")
     e = re.sub(r"(\d+)\s+cent", r"(\1/100)", e)
     e = re.sub(r"(\d+)%\s+van\s+", r"(\1/100)*", e)
@@ -215,6 +220,97 @@ REGELS.update({
 })
 
 
+# Percentages, ratios and scale. A scale is written 1 : 100, with spaces, so
+# that it is read as two numbers and not as a time of day.
+BESTANDEN += ["verhoudingen"]
+REGELS.update({
+    "Hoeveel procent is een kwart?": "F(100) / 4",
+    "In een klas van 25 kinderen dragen 5 kinderen een bril. Hoeveel procent is dat?": "n1 / n0 * 100",
+    "Van de 40 leerlingen komen er 30 op de fiets naar school. Hoeveel procent is dat?": "n1 / n0 * 100",
+    "Een toets heeft 20 vragen. Sam heeft er 17 goed. Hoeveel procent heeft hij goed?": "n1 / n0 * 100",
+    "Hoeveel procent van 200 is 50?": "n1 / n0 * 100",
+    "Je tablet is voor 60% opgeladen. Hoeveel procent moet er nog bij tot hij vol is?": "100 - n0",
+    "Een trui kost eerst € 40 en nu € 30. Hoeveel procent korting is dat?": "(n0 - n1) / n0 * 100",
+    "Een batterij is eerst voor 100% vol en later voor 85%. Hoeveel procent is er verbruikt?": "n0 - n1",
+    "Bij twee halen, één betalen: hoeveel procent korting krijg je per stuk?": "F(100) / 2",
+    "Hoeveel procent is 7/20?": "n0 * 100",
+    "Een jas kost € 80. Je krijgt 25% korting. Hoeveel korting is dat?": "n0 * n1 / 100",
+    "Een fiets kost € 300. In de uitverkoop gaat er 10% af. Wat is de nieuwe prijs?": "n0 * (100 - n1) / 100",
+    "Een boek van € 20 wordt 15% duurder. Wat kost het boek nu?": "n0 * (100 + n1) / 100",
+    "Je zet € 200 op de bank. Je krijgt 2% rente per jaar. Hoeveel rente krijg je na één jaar?": "n0 * n1 / 100",
+    "Een fles van 1 liter is voor 40% gevuld. Hoeveel milliliter zit erin?": "n0 * 1000 * n1 / 100",
+    "In melk zit 4% vet. Hoeveel gram vet zit er in 500 gram melk?": "n1 * n0 / 100",
+    "Voor 4 pannenkoeken gebruik je 1 ei. Hoeveel eieren heb je nodig voor 12 pannenkoeken?": "n2 / n0 * n1",
+    "Je maakt limonade met 1 deel siroop op 5 delen water. Hoeveel deciliter water hoort bij 2 deciliter siroop?":
+        "n2 * n1 / n0",
+    "Drie schriften kosten € 4,50. Hoeveel kosten 5 schriften?": "n0 / 3 * n1",
+    "Een auto rijdt 90 kilometer per uur. Hoeveel kilometer rijdt hij in 20 minuten?": "n0 * n1 / 60",
+    "In de klas zijn er 2 jongens op elke 3 meisjes. Er zijn 12 meisjes. Hoeveel jongens zijn er?": "n2 / n1 * n0",
+    "Een recept voor 4 personen gebruikt 200 gram pasta. Hoeveel gram pasta heb je nodig voor 6 personen?":
+        "n1 / n0 * n2",
+    "Een kraan laat in 2 minuten 10 liter water lopen. Hoeveel liter is dat in 7 minuten?": "n1 / n0 * n2",
+    "In een zak zitten rode en witte snoepjes in de verhouding 1 : 3. Er zitten 24 snoepjes in de zak. "
+    "Hoeveel zijn er rood?": "n2 * n0 / (n0 + n1)",
+    "Een trein rijdt 60 kilometer in een half uur. Hoeveel kilometer is dat in een heel uur?": "n0 * 2",
+    "Je wandelt 5 kilometer per uur. Hoe lang doe je over 15 kilometer?": "n1 / n0",
+    "Anna en Bo verdelen € 30 in de verhouding 2 : 1. Hoeveel krijgt Anna?": "n0 * n1 / (n1 + n2)",
+    "Een zakje van 200 gram drop kost € 1,50. Hoeveel kost 600 gram van die drop?": "n2 / n0 * n1",
+    # scale 1 : n1, a length of n2 cm on the map; 100 cm in a metre, 100.000 in a kilometre
+    "Op een kaart met schaal 1 : 100.000 is een weg 3 cm lang. Hoeveel kilometer is die weg echt?":
+        "n2 * n1 / n0 / 100000",
+    "Een plattegrond heeft schaal 1 : 100. Een kamer is op de tekening 4 cm lang. Hoeveel meter is de kamer echt?":
+        "n2 * n1 / n0 / 100",
+    "Op een kaart met schaal 1 : 50.000 meet je 2 cm. Hoeveel meter is dat echt?": "n2 * n1 / n0 / 100",
+    "Een speelgoedauto is op schaal 1 : 20 gemaakt en is 20 cm lang. Hoeveel meter is de echte auto lang?":
+        "n2 * n1 / n0 / 100",
+    "Op een kaart met schaal 1 : 25.000 ligt de camping 8 cm van het strand. Hoe ver is dat echt?":
+        "n2 * n1 / n0 / 100000",
+    "Een tekening wordt 5 keer zo groot gemaakt. Hoeveel centimeter wordt een lijn van 3 cm?": "n0 * n1",
+})
+
+# Large numbers, rounding, and tables and graphs told in words.
+BESTANDEN += ["grote-getallen"]
+REGELS.update({
+    "Welk getal is 10.000 meer dan 95.000?": "n1 + n0",
+    "Welk getal is 1.000 minder dan 1.000.000?": "n1 - n0",
+    "Hoeveel pakken van 1.000 vel papier zijn samen 250.000 vel?": "n1 / n0",
+    "Hoeveel duizendtallen zitten er in 3.040.000?": "F(int(n0) // 1000)",
+    "Hoeveel keer duizend is één miljoen?": "F(10**6, 1000)",
+    # the value of digit n0 where it stands in n1
+    "Wat is de waarde van de 2 in 3.724.519?": "n0 * 10 ** (len(str(n1)) - 1 - str(n1).index(str(n0)))",
+    "Welk cijfer staat op de plaats van de tienduizendtallen in 4.586.302?": "F(int(n0) // 10000 % 10)",
+    "Hoeveel nullen heeft één miljard als je het in cijfers schrijft?": "F(len(str(10**9)) - 1)",
+    "Welk van deze grote getallen is het grootst?": "max(a)",
+    "Welk van deze grote getallen is het kleinst?": "min(a)",
+    "Rond 48.372 af op duizendtallen.": "afronden(n0, 1000)",
+    "Rond 2.651.000 af op miljoenen.": "afronden(n0, 1000000)",
+    "Rond 7.499 af op honderdtallen.": "afronden(n0, 100)",
+    "Rond 125.800 af op tienduizendtallen.": "afronden(n0, 10000)",
+    "Een stadion heeft 54.873 plaatsen. Rond dat af op duizendtallen.": "afronden(n0, 1000)",
+    "Welk getal ligt precies in het midden tussen 400.000 en 500.000?": "(n0 + n1) / 2",
+    "Je schat 398 × 5 door eerst af te ronden. Welke uitkomst is de beste schatting?": "afronden(n0, 100) * n1",
+    "Het is 's nachts 3 graden onder nul en 's middags 5 graden boven nul. Hoeveel graden is het warmer geworden?":
+        "n0 + n1",
+    "In een tabel staat: maandag 12 bezoekers, dinsdag 18 bezoekers, woensdag 25 bezoekers. "
+    "Hoeveel bezoekers zijn dat samen?": "n0 + n1 + n2",
+    "In een staafgrafiek kozen 9 kinderen appel, 6 kinderen banaan en 3 kinderen peer. "
+    "Hoeveel kinderen kozen appel meer dan peer?": "n0 - n2",
+    "Een lijngrafiek laat zien: om 9 uur was het 6 graden, om 12 uur 14 graden. "
+    "Hoeveel graden is het warmer geworden?": "n3 - n1",
+    "In een cirkeldiagram over 40 kinderen is een kwart van de cirkel rood. Voor hoeveel kinderen staat het rode deel?":
+        "n0 / 4",
+    "In een cirkeldiagram is de helft van de cirkel blauw. Hoeveel procent is blauw?": "F(100) / 2",
+    "Sara haalt 6, 8 en 10 punten. Wat is haar gemiddelde?": "(n0 + n1 + n2) / 3",
+    "In een tabel staat: Amsterdam 930.000 inwoners, Rotterdam 670.000 inwoners. "
+    "Hoeveel inwoners heeft Amsterdam meer?": "n0 - n1",
+    "In de dienstregeling vertrekt de bus om 8:15 en komt hij om 8:50 aan. Hoeveel minuten duurt de rit?": "n1 - n0",
+    "Welk getal komt direct vóór een miljoen?": "F(10**6) - 1",
+    "Welk getal komt direct na 999.999?": "n0 + 1",
+    "In een tabel staat: maandag 12 graden, dinsdag 15 graden, woensdag 9 graden. "
+    "Hoeveel graden scheelt de warmste dag met de koudste?": "max(n0, n1, n2) - min(n0, n1, n2)",
+})
+
+
 def uitkomst_sommen(data):
     """Questions "Bij welke som is de uitkomst <n>?" whose answers are sums:
     the right answer's sum must give n and neither wrong answer's sum may."""
@@ -337,9 +433,11 @@ def weggevers(vraag, v, x, fout):
         return []
     if x == v * 10 or x * 10 == v:
         return [f"wrong answer {fout!r} is ten times or a tenth of the right one"]
-    m = re.search(r"\bop (tientallen|honderdtallen|duizendtallen|hele euro's)", vraag)
+    stappen = {"tientallen": 10, "honderdtallen": 100, "duizendtallen": 1000, "tienduizendtallen": 10000,
+               "miljoenen": 1000000, "hele euro's": 1}
+    m = re.search(r"\bop (" + "|".join(stappen) + ")", vraag)
     if m:
-        stap = {"tientallen": 10, "honderdtallen": 100, "duizendtallen": 1000, "hele euro's": 1}[m.group(1)]
+        stap = stappen[m.group(1)]
         if x % stap != 0:
             return [f"wrong answer {fout!r} to a rounding question is not rounded"]
     return []
@@ -364,7 +462,8 @@ def lees(pad):
 def verwacht(vraag, n, a):
     if vraag in REGELS:
         regel = REGELS[vraag]
-        omgeving = {"F": F, "afronden": afronden, "a": a, "max": max, "min": min, "int": int, "str": str}
+        omgeving = {"F": F, "afronden": afronden, "a": a, "max": max, "min": min, "int": int, "str": str,
+                    "len": len}
         omgeving.update({f"n{i}": v for i, v in enumerate(n)})
         if regel.startswith("wel:"):
             return ("wel", regel[4:].strip(), omgeving)
