@@ -62,10 +62,22 @@ const Pagina = (() => {
 
   let voorDialoog = null;  // the control that had the focus before a dialog opened
 
+  // What lies behind an open dialog is out of reach. A browser without
+  // `inert` (Safari before 15.5) hides it from screen readers, and the
+  // dialog takes the focus back when it leaves (begin()).
+  const heeftInert = 'inert' in HTMLElement.prototype;
+  function zetAchtergrond(dicht) {
+    for (const d of [$('menubalk'), $('oppervlak')]) {
+      d.inert = dicht;
+      if (heeftInert) continue;
+      if (dicht) d.setAttribute('aria-hidden', 'true');
+      else d.removeAttribute('aria-hidden');
+    }
+  }
+
   function openDialoog(scherm, knop) {
     if (!voorDialoog) voorDialoog = document.activeElement;
-    $('menubalk').inert = true;
-    $('oppervlak').inert = true;
+    zetAchtergrond(true);
     scherm.hidden = false;
     knop.focus();
   }
@@ -73,8 +85,7 @@ const Pagina = (() => {
   function sluitDialoog(scherm) {
     scherm.hidden = true;
     if (!$('vraagscherm').hidden || !$('meldingscherm').hidden) return;
-    $('menubalk').inert = false;
-    $('oppervlak').inert = false;
+    zetAchtergrond(false);
     const terug = voorDialoog;
     voorDialoog = null;
     if (terug && terug.isConnected && !terug.disabled && terug.offsetParent !== null) terug.focus();
@@ -668,6 +679,12 @@ const Pagina = (() => {
       toetsGekozen = null;
       if (!ev.target.closest || !ev.target.closest('#menubalk')) sluitMenus();
     });
+    if (!heeftInert) {
+      document.addEventListener('focusin', (ev) => {
+        const open = [$('vraagscherm'), $('meldingscherm')].find((scherm) => !scherm.hidden);
+        if (open && !open.contains(ev.target)) open.querySelector('button').focus();
+      });
+    }
     window.addEventListener('resize', () => {
       pasMenubalk();
       schaal();
