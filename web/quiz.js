@@ -475,6 +475,8 @@ const Pagina = (() => {
     const balk = $('menubalk');
     const meer = $('meer');
     if (!meer) return;
+    const past = () => balk.scrollWidth <= balk.clientWidth;
+    if (meer.hidden && past()) return;  // all on the bar still: an open menu stays open
     const alle = [...balk.querySelectorAll('.menu:not(.meer)')];
     sluitMenus();
     for (const m of alle) {
@@ -484,7 +486,6 @@ const Pagina = (() => {
     }
     meer.hidden = true;
     const lijst = meer.querySelector('ul');
-    const past = () => balk.scrollWidth <= balk.clientWidth;
     if (past()) return;
     meer.hidden = false;
     for (let i = alle.length - 1; i >= 0 && !past(); --i) {
@@ -549,6 +550,7 @@ const Pagina = (() => {
     const meer = maakMenu('\u00BB', []);
     meer.id = 'meer';
     meer.classList.add('meer');
+    meer.hidden = true;
     meer.firstChild.setAttribute('aria-label', 'Meer menu\'s');
     balk.append(meer);
     pasMenubalk();
@@ -685,10 +687,13 @@ const Pagina = (() => {
         if (open && !open.contains(ev.target)) open.querySelector('button').focus();
       });
     }
-    window.addEventListener('resize', () => {
+    const pasAan = () => {
       pasMenubalk();
       schaal();
-    });
+    };
+    window.addEventListener('resize', pasAan);
+    // The page's own font, loaded where Arial is missing, widens the menus.
+    if (document.fonts) document.fonts.addEventListener('loadingdone', pasAan);
     window.addEventListener('pagehide', () => Module.sluit());
     start('/quiz/quiz');
     MapKeuze.begin();
