@@ -133,6 +133,8 @@ const MAPFOUTEN = [
     bestanden: { 'DATA/optellen.txt': VRAGEN,
                  'MENUS/MENUS.TXT': Buffer.concat([Buffer.from('PK\x03\x04'), Buffer.alloc(26), Buffer.from('word/document.xml')]) },
     melding: /MENUS\/MENUS\.TXT: Dit is geen platte tekst maar een Word-document \(\.docx\), met een naam die op \.txt eindigt\./ },
+  { naam: 'no DATA', bestanden: { 'MENUS/MENUS.TXT': MENU },
+    melding: /^In de map "Juf Mies" is iets niet in orde\.\n\nDATA: De map DATA met de vragenbestanden is niet gevonden \(die hoort naast de map van het menubestand\)\.$/ },
   { naam: 'a question file too large to read', bestanden: { 'DATA/optellen.txt': VRAGEN, 'DATA/groot.txt': 17 << 20, 'MENUS/MENUS.TXT': MENU },
     melding: /^In de map "Juf Mies" is iets niet in orde\.\n\nDATA\/groot\.txt: Dit bestand is te groot om te lezen\.$/ },
 ];
