@@ -57,7 +57,7 @@ test('every menu opens within the window, and a full menu bar keeps one row and 
   fs.writeFileSync(path.join(map, 'MENUS', 'MENUS.TXT'), menu);
   fs.writeFileSync(path.join(map, 'DATA', 'onderwerp1.txt'), '2;3;4;Hoeveel is 1 + 1?\r\n');
 
-  const b = await openBrowser({ viewport: SCHERMEN[0] });
+  const b = await openBrowser({ viewport: SCHERMEN[0], hasTouch: true });
   const { page } = b;
   try {
     await page.addInitScript(() => { delete window.showDirectoryPicker; });
@@ -81,15 +81,16 @@ test('every menu opens within the window, and a full menu bar keeps one row and 
       assert.deepEqual(await paneel(page), { ...voor, breedte: Math.min(760, voor.breedte) });
       assert.deepEqual(await buitenBeeld(page), [], `200 categories at ${scherm.width}x${scherm.height}`);
     }
-    // The last category and the program's own menus are behind "»".
-    await page.getByRole('button', { name: 'Meer menu\'s' }).click();
+    // The last category and the program's own menus are behind "»", and
+    // open with a finger as with the mouse (nothing waits for a hover).
+    await page.getByRole('button', { name: 'Meer menu\'s' }).tap();
     const meer = page.locator('#meer > ul');
-    await meer.getByRole('button', { name: 'Categorie 200', exact: true }).click();
+    await meer.getByRole('button', { name: 'Categorie 200', exact: true }).tap();
     assert.equal(await meer.getByRole('button', { name: 'Onderwerp 200', exact: true }).isVisible(), true);
-    await meer.getByRole('button', { name: 'Opties', exact: true }).click();
+    await meer.getByRole('button', { name: 'Opties', exact: true }).tap();
     assert.equal(await meer.getByRole('button', { name: 'Voorbeeldvragen', exact: true }).isVisible(), true);
     await page.screenshot({ path: path.join(BOUW, 'schermafdruk-meer.png') });
-    await meer.getByRole('button', { name: 'Voorbeeldvragen', exact: true }).click();
+    await meer.getByRole('button', { name: 'Voorbeeldvragen', exact: true }).tap();
     await page.getByRole('button', { name: 'Samenleving', exact: true }).waitFor();
     assert.equal(await page.locator('#meer').isHidden(), true);
     assert.deepEqual(b.fouten, []);
