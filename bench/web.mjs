@@ -71,8 +71,12 @@ function merkGeladen() {
   window.addEventListener('load', () => requestAnimationFrame(() => { window.benchKlaar = performance.now(); }));
 }
 
-async function meet(url, quiz) {
-  const b = await openBrowser();
+// One load of `url`: in a browser of its own, or with `gedeeld` in a new
+// page of that browser (no memory measure then).
+async function meet(url, quiz, gedeeld = null) {
+  const b = gedeeld ? { context: gedeeld.context, page: await gedeeld.context.newPage(),
+                        sluit() { return this.page.close(); } }
+                    : await openBrowser();
   try {
     await b.page.addInitScript(quiz ? merkKlaar : merkGeladen);
     await b.page.goto(url);
@@ -96,7 +100,7 @@ async function meet(url, quiz) {
       await b.page.waitForFunction(() => window.benchVraag);
       vraag = await b.page.evaluate(() => window.benchVraag - window.benchKlik);
     }
-    const geheugen = await rendererGeheugen(b.context, b.page);
+    const geheugen = gedeeld ? null : await rendererGeheugen(b.context, b.page);
     return { klaar, vraag, geheugen };
   } finally {
     await b.sluit();
@@ -108,6 +112,21 @@ const kwis = [];
 for (let i = 0; i < runs; ++i) {
   blank.push(await meet(LEEG_URL, false));
   kwis.push(await meet(QUIZ_URL, true));
+}
+// The same ratios with a new page per load in one browser, the blank page
+// and the quiz taking turns (15 loads of each unless RUNS is larger), as a
+// school's computer that keeps its browser open loads them.
+const beurten = Math.max(15, runs);
+const gedeeld = await openBrowser();
+const blankGedeeld = [];
+const kwisGedeeld = [];
+try {
+  for (let i = 0; i < beurten; ++i) {
+    blankGedeeld.push(await meet(LEEG_URL, false, gedeeld));
+    kwisGedeeld.push(await meet(QUIZ_URL, true, gedeeld));
+  }
+} finally {
+  await gedeeld.sluit();
 }
 const mb = (x) => x.toFixed(1);
 const ms = (x) => x.toFixed(0);
@@ -122,6 +141,10 @@ const ke = median(kwis.map((r) => r.geheugen.eigen));
 console.log(`median of ${runs} runs, each in a fresh browser`);
 console.log(`navigation to the first frame after load: blank page ${ms(b0)} ms; to the start screen: quiz ${ms(k0)} ms, ratio ${(k0 / b0).toFixed(2)}`);
 console.log(`start button to first question: ${ms(vr)} ms; navigation to first question ${ms(k0 + vr)} ms, ratio ${((k0 + vr) / b0).toFixed(2)} (goal: at most 3)`);
+const bg = median(blankGedeeld.map((r) => r.klaar));
+const kg = median(kwisGedeeld.map((r) => r.klaar));
+const vg = median(kwisGedeeld.map((r) => r.vraag));
+console.log(`median of ${beurten} interleaved loads, a new page each in one browser: blank page ${ms(bg)} ms; start screen ${ms(kg)} ms, ratio ${(kg / bg).toFixed(2)}; first question ${ms(kg + vg)} ms, ratio ${((kg + vg) / bg).toFixed(2)} (goal: at most 3)`);
 console.log(`quiz.html: ${fs.statSync(QUIZ_HTML).size} bytes, ${gz} gzipped = ${(gz / 1024).toFixed(1)} KB (goal: at most 200 KB)`);
 console.log(`renderer memory, the page's own: blank page ${mb(be)} MB, quiz ${mb(ke)} MB, difference ${mb(ke - be)} MB (goal: at most 30 MB)`);
 console.log(`renderer memory, resident with chromium's shared program pages: blank page ${mb(bm)} MB, quiz ${mb(km)} MB, difference ${mb(km - bm)} MB`);

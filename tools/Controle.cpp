@@ -2,6 +2,7 @@
 #include "tools/Raden.h"
 
 #include "core/Algemeen.h"
+#include "core/Bestandsmeldingen.h"
 #include "core/Bestandsoort.h"
 #include "core/Kwis.h"
 #include "core/Menu.h"
@@ -33,23 +34,6 @@ namespace fs = std::filesystem;
 // fewer; below these minimums no round can start.
 constexpr auto MinimumEenSpeler = static_cast<std::size_t>(Kwis::MinimumVragen1Speler);
 constexpr auto MinimumTweeSpelers = static_cast<std::size_t>(Kwis::MinimumVragen2Spelers);
-
-constexpr const char* TeGroot = "Dit bestand is te groot om te lezen.";
-
-std::string LeesFoutTekst(int foutcode) {
-  switch (foutcode) {
-    case ENOENT:
-    case ENOTDIR:
-      return "Dit bestand bestaat niet.";
-    case EISDIR:
-      return "Dit is een map, geen bestand.";
-    case EACCES:
-    case EPERM:
-      return "Dit bestand mag niet gelezen worden (geen toestemming).";
-    default:
-      return std::string("Dit bestand kan niet gelezen worden (") + std::strerror(foutcode) + ").";
-  }
-}
 
 // ---- Texts ------------------------------------------------------------------
 
@@ -130,32 +114,8 @@ std::string Opsomming(const std::vector<std::size_t>& delen, std::string_view wo
 std::optional<Bevinding> BeoordeelBestandsoort(std::string_view inhoud) {
   const Bestandsoort soort = BepaalBestandsoort(inhoud);
   if (soort == Bestandsoort::Tekst) return std::nullopt;
-  if (soort == Bestandsoort::Utf16) {
-    return Bevinding{0, Ernst::Fout, code::Utf16,
-                     "Dit bestand is opgeslagen als 'Unicode' (UTF-16); dat kan het programma niet lezen. "
-                     "Sla het op als UTF-8 of als ANSI.",
-                     {}};
-  }
-  const char* wat = "";
-  switch (soort) {
-    case Bestandsoort::Rtf: wat = "een RTF-bestand (opgemaakte tekst uit WordPad of Word)"; break;
-    case Bestandsoort::Word: wat = "een Word-document (.doc)"; break;
-    case Bestandsoort::WordDocx: wat = "een Word-document (.docx)"; break;
-    case Bestandsoort::Spreadsheet: wat = "een Excel-werkmap (.xlsx)"; break;
-    case Bestandsoort::OpenDocument: wat = "een LibreOffice-document (.odt of .ods)"; break;
-    case Bestandsoort::Zip: wat = "een zip-bestand"; break;
-    case Bestandsoort::Pdf: wat = "een PDF-bestand"; break;
-    default: wat = "iets anders, bijvoorbeeld een plaatje of een programma"; break;
-  }
-  std::string tekst = std::string("Dit is geen platte tekst maar ") + wat +
-                      ", met een naam die op .txt eindigt. Het programma leest er niets uit. ";
-  tekst += soort == Bestandsoort::Binair || soort == Bestandsoort::Zip
-               ? "Kies het goede bestand, of maak het opnieuw in een teksteditor en sla het op als Platte tekst."
-           : soort == Bestandsoort::Pdf
-               ? "Kopieer de tekst naar een teksteditor en sla het op als Platte tekst."
-               : "Open het in het programma waarmee het gemaakt is en kies Opslaan als, met als type Platte "
-                 "tekst (.txt).";
-  return Bevinding{0, Ernst::Fout, code::GeenTekst, std::move(tekst), {}};
+  const auto c = soort == Bestandsoort::Utf16 ? code::Utf16 : code::GeenTekst;
+  return Bevinding{0, Ernst::Fout, c, GeenTekstUitleg(soort), {}};
 }
 
 // ---- Text pasted from elsewhere and spreadsheet exports ----------------------
@@ -1149,14 +1109,14 @@ namespace {
 // Reads a whole file. Returns why it cannot be used at all.
 std::optional<std::string> LeesTekst(const std::string& pad, std::string& inhoud, const LeesFunctie& lees) {
   struct stat st;
-  if (::stat(pad.c_str(), &st) != 0) return LeesFoutTekst(errno);
-  if (S_ISDIR(st.st_mode)) return LeesFoutTekst(EISDIR);
+  if (::stat(pad.c_str(), &st) != 0) return LeesFoutUitleg(errno);
+  if (S_ISDIR(st.st_mode)) return LeesFoutUitleg(EISDIR);
   try {
     LeesBestand(pad, inhoud, lees);
   } catch (const BestandsFout& f) {
-    return LeesFoutTekst(f.Foutcode());
+    return LeesFoutUitleg(f.Foutcode());
   } catch (const std::bad_alloc&) {
-    return TeGroot;
+    return TeGrootOmTeLezen;
   }
   return std::nullopt;
 }
@@ -1198,7 +1158,7 @@ VragenBron MapBron(std::string dataMap, LeesFunctie lees) {
     }
     if (b.inhoud.size() > std::numeric_limits<std::uint32_t>::max()) {
       b.staat = BronBestand::Staat::Onleesbaar;
-      b.fout = TeGroot;
+      b.fout = TeGrootOmTeLezen;
       return b;
     }
     b.staat = BronBestand::Staat::Gevonden;
@@ -1247,7 +1207,7 @@ std::optional<Bevinding> BeoordeelMenuPlek(const fs::path& pad) {
   const std::string naam = pad.filename().string();
   const std::string map = pad.parent_path().filename().string();
   if (GelijkBehalveHoofdletters(naam, "MENUS.TXT") && GelijkBehalveHoofdletters(map, "MENUS")) return std::nullopt;
-  std::string tekst = "Het programma leest alleen het bestand MENUS.TXT in de map MENUS, naast de map DATA. ";
+  std::string tekst = std::string(MenuHoortInMenus) + ' ';
   if (!GelijkBehalveHoofdletters(naam, "MENUS.TXT")) {
     tekst += "Dit bestand heet " + Aangehaald(naam) + "; geef het de naam MENUS.TXT (Windows verbergt vaak de "
              "laatste \".txt\")";
@@ -1288,9 +1248,9 @@ Verslag Controleer(const std::string& pad, const LeesFunctie& lees, const TekstM
     try {
       v.vragen.Vul(std::move(inhoud));
     } catch (const std::length_error&) {
-      v.fout = TeGroot;
+      v.fout = TeGrootOmTeLezen;
     } catch (const std::bad_alloc&) {
-      v.fout = TeGroot;
+      v.fout = TeGrootOmTeLezen;
     }
     return v;
   }
@@ -1306,10 +1266,7 @@ Verslag Controleer(const std::string& pad, const LeesFunctie& lees, const TekstM
   std::error_code ec;
   if (!fs::is_directory(v.dataMap, ec)) {
     v.meldingen.insert(v.meldingen.begin(),
-                       {0, Ernst::Fout, code::GeenDataMap,
-                        "De map DATA met de vragenbestanden is niet gevonden (die hoort naast de map van het "
-                        "menubestand).",
-                        {}});
+                       {0, Ernst::Fout, code::GeenDataMap, GeenDataMapUitleg, {}});
   }
   return v;
 }

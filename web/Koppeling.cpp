@@ -3,6 +3,8 @@
 // and speech to the page. As the Qt window does, the page forwards every
 // event, then paints the view model that `beeld` returns; no rule lives in
 // the page.
+#include "core/Bestanden.h"
+#include "core/Bestandsmeldingen.h"
 #include "core/Kwis.h"
 #include "core/Tekst.h"
 #include "web/Json.h"
@@ -10,7 +12,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cerrno>
 #include <exception>
+#include <sys/stat.h>
 #include <memory>
 #include <string>
 
@@ -182,6 +186,51 @@ std::string Beeld() {
   return j.Einde().Klaar();
 }
 
+// What was wrong with a teacher's folder once the game has started on it,
+// in the checker's words: one paragraph per file or folder, named from the
+// chosen folder ("MENUS/MENUS.TXT: Dit bestand bestaat niet. ..."); empty
+// when nothing was. `wortel` is where the page copied the folder to;
+// `teGroot` and `onleesbaar` name, one per line, the files the page passed
+// over because they were too large or the browser could not read them.
+std::string MapOordeel(const std::string& wortel, const std::string& teGroot, const std::string& onleesbaar) {
+  if (!kwis) return {};
+  std::string uit;
+  const auto meld = [&uit](std::string_view pad, std::string_view tekst) {
+    if (!uit.empty()) uit += "\r\r";
+    uit.append(pad).append(": ").append(tekst);
+  };
+  const auto binnen = [&wortel](const std::string& pad) {
+    return pad.starts_with(wortel + "/") ? pad.substr(wortel.size() + 1) : pad;
+  };
+  const std::string& menu = kwis->MenuBestand;
+  if (!BestandBestaat(menu)) {
+    meld(binnen(menu), LeesFoutUitleg(ENOENT) + ' ' + MenuHoortInMenus);
+  } else {
+    std::string inhoud;
+    try {
+      LeesBestand(menu, inhoud);
+      const Bestandsoort soort = BepaalBestandsoort(inhoud);
+      if (soort != Bestandsoort::Tekst) meld(binnen(menu), GeenTekstUitleg(soort));
+    } catch (const BestandsFout& f) {
+      meld(binnen(menu), LeesFoutUitleg(f.Foutcode()));
+    }
+  }
+  struct stat st;
+  if (::stat(kwis->DataMap.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) meld("DATA", GeenDataMapUitleg);
+  const auto lijst = [&meld](const std::string& namen, std::string_view tekst) {
+    std::size_t begin = 0;
+    while (begin < namen.size()) {
+      std::size_t eind = namen.find('\n', begin);
+      if (eind == std::string::npos) eind = namen.size();
+      if (eind > begin) meld(std::string_view(namen).substr(begin, eind - begin), tekst);
+      begin = eind + 1;
+    }
+  };
+  lijst(teGroot, TeGrootOmTeLezen);
+  lijst(onleesbaar, "Dit bestand kan niet gelezen worden.");
+  return uit;
+}
+
 void Klik(const std::string& naam) {
   Voer([&] {
     if (naam == "StartKwisButton") kwis->StartKwisButtonClick();
@@ -286,4 +335,5 @@ EMSCRIPTEN_BINDINGS(quiz) {
   emscripten::function("antwoord", &quiz::Antwoord);
   emscripten::function("voorlezen", &quiz::Voorlezen);
   emscripten::function("sluit", &quiz::Sluit);
+  emscripten::function("mapOordeel", &quiz::MapOordeel);
 }

@@ -62,10 +62,22 @@ const Pagina = (() => {
 
   let voorDialoog = null;  // the control that had the focus before a dialog opened
 
+  // What lies behind an open dialog is out of reach. A browser without
+  // `inert` (Safari before 15.5) hides it from screen readers, and the
+  // dialog takes the focus back when it leaves (begin()).
+  const heeftInert = 'inert' in HTMLElement.prototype;
+  function zetAchtergrond(dicht) {
+    for (const d of [$('menubalk'), $('oppervlak')]) {
+      d.inert = dicht;
+      if (heeftInert) continue;
+      if (dicht) d.setAttribute('aria-hidden', 'true');
+      else d.removeAttribute('aria-hidden');
+    }
+  }
+
   function openDialoog(scherm, knop) {
     if (!voorDialoog) voorDialoog = document.activeElement;
-    $('menubalk').inert = true;
-    $('oppervlak').inert = true;
+    zetAchtergrond(true);
     scherm.hidden = false;
     knop.focus();
   }
@@ -73,8 +85,7 @@ const Pagina = (() => {
   function sluitDialoog(scherm) {
     scherm.hidden = true;
     if (!$('vraagscherm').hidden || !$('meldingscherm').hidden) return;
-    $('menubalk').inert = false;
-    $('oppervlak').inert = false;
+    zetAchtergrond(false);
     const terug = voorDialoog;
     voorDialoog = null;
     if (terug && terug.isConnected && !terug.disabled && terug.offsetParent !== null) terug.focus();
@@ -398,12 +409,33 @@ const Pagina = (() => {
   }
 
   // ------------------------------------------------------------ the menu bar
+  // One row, as the window's menu bar: the menus that do not fit go behind
+  // "»" at its right end, in their order, as the desktop program shows them.
+  let categorieMenus = [];  // the category menus, by their place in the game's menu
+
   function sluitMenus(behalve) {
     for (const knop of document.querySelectorAll('#menubalk .menu > button')) {
-      if (knop === behalve) continue;
+      // A menu behind "»" keeps "»" open.
+      if (knop === behalve || (behalve && knop.parentElement.contains(behalve))) continue;
       knop.setAttribute('aria-expanded', 'false');
       knop.nextElementSibling.hidden = true;
     }
+  }
+
+  // An open menu lies within the window: one that would run off the right
+  // edge moves left, and one taller than the room below the bar scrolls.
+  // (The "»" menu stands at the bar's right end and opens leftwards, so
+  // that a menu opened inside it may widen it.)
+  function binnenScherm(lijst) {
+    lijst.style.left = '';
+    lijst.style.maxHeight = '';
+    if (lijst.closest('.meer ul ul')) return;  // inside the "»" menu, which is kept in view itself
+    const top = lijst.getBoundingClientRect().top;
+    lijst.style.maxHeight = Math.max(0, document.documentElement.clientHeight - top) + 'px';
+    if (lijst.parentElement.classList.contains('meer')) return;
+    const r = lijst.getBoundingClientRect();
+    const breedte = document.documentElement.clientWidth;
+    if (r.right > breedte) lijst.style.left = Math.max(-r.left, breedte - r.right) + 'px';
   }
 
   function maakMenu(titel, items, bijOpenen) {
@@ -430,10 +462,37 @@ const Pagina = (() => {
       sluitMenus(knop);
       knop.setAttribute('aria-expanded', String(!open));
       lijst.hidden = open;
+      if (!open) binnenScherm(lijst);
       if (!open && bijOpenen) bijOpenen();
     });
     menu.append(knop, lijst);
     return menu;
+  }
+
+  // Puts every menu on the bar again, then moves those that do not fit on
+  // its one row behind "»", from the last one back.
+  function pasMenubalk() {
+    const balk = $('menubalk');
+    const meer = $('meer');
+    if (!meer) return;
+    const past = () => balk.scrollWidth <= balk.clientWidth;
+    if (meer.hidden && past()) return;  // all on the bar still: an open menu stays open
+    const alle = [...balk.querySelectorAll('.menu:not(.meer)')];
+    sluitMenus();
+    for (const m of alle) {
+      const li = m.parentElement.tagName === 'LI' ? m.parentElement : null;
+      balk.insertBefore(m, meer);
+      if (li) li.remove();
+    }
+    meer.hidden = true;
+    const lijst = meer.querySelector('ul');
+    if (past()) return;
+    meer.hidden = false;
+    for (let i = alle.length - 1; i >= 0 && !past(); --i) {
+      const li = document.createElement('li');
+      li.append(alle[i]);
+      lijst.prepend(li);
+    }
   }
 
   function menuKnop(tekst, actie, id) {
@@ -445,14 +504,24 @@ const Pagina = (() => {
     return b;
   }
 
+  // The site served over plain http: browsers install a page, and let it
+  // play offline, only from a secure address (https, or this computer).
+  const nietBeveiligd = () => typeof QUIZ_SITE !== 'undefined' && QUIZ_SITE && !window.isSecureContext;
+  const NIET_BEVEILIGD = 'Deze quiz kan niet ge\u00EFnstalleerd worden en speelt niet zonder internet, omdat ' +
+    'de website niet beveiligd is: het adres begint met http:// in plaats van https://. Een browser installeert ' +
+    'alleen een beveiligde website.\rVraag de ICT-beheerder van de school om de quiz via https aan te bieden, ' +
+    'met een certificaat voor het adres van de server.';
+
   function bouwMenu(b) {
     const balk = $('menubalk');
     balk.replaceChildren();
+    categorieMenus = [];
     b.MainMenu1.forEach((categorie, i) => {
       if (categorie.soort !== 'categorie') return;
       const items = categorie.items.map((onderwerp, j) =>
         menuKnop(onderwerp.tekst, () => voer(() => Module.menu(i, j))));
-      balk.append(maakMenu(categorie.tekst, items, () => voer(() => Module.menu(i, -1))));
+      categorieMenus[i] = maakMenu(categorie.tekst, items, () => voer(() => Module.menu(i, -1)));
+      balk.append(categorieMenus[i]);
     });
     const voorlezen = menuKnop('Vragen voorlezen', () => zetVoorlezen(), 'voorlezen');
     voorlezen.setAttribute('role', 'menuitemcheckbox');
@@ -470,10 +539,21 @@ const Pagina = (() => {
     groot.setAttribute('aria-checked', String(grootScherm));
     const kies = menuKnop('Map kiezen\u2026', () => MapKeuze.kies(), 'mapkiezen');
     const voorbeeld = menuKnop('Voorbeeldvragen', () => MapKeuze.voorbeeld(), 'voorbeeldvragen');
-    balk.append(maakMenu('Opties', [voorlezen, groot, kies, voorbeeld]));
+    const opties = [voorlezen, groot, kies, voorbeeld];
+    if (nietBeveiligd()) {
+      opties.push(menuKnop('Installeren\u2026', () => platform.melding('Installeren', NIET_BEVEILIGD), 'installeren'));
+    }
+    balk.append(maakMenu('Opties', opties));
     const info = menuKnop('Info', () => platform.melding('Info',
       'ZIVANTO Educatieve Programma\'s\rQuiz, versie 1.0\r\u00A9 2026 ZIVANTO'), 'info');
     balk.append(maakMenu('Help', [info]));
+    const meer = maakMenu('\u00BB', []);
+    meer.id = 'meer';
+    meer.classList.add('meer');
+    meer.hidden = true;
+    meer.firstChild.setAttribute('aria-label', 'Meer menu\'s');
+    balk.append(meer);
+    pasMenubalk();
     // The bar's height decides the room left for the panel.
     schaal();
   }
@@ -484,10 +564,9 @@ const Pagina = (() => {
       menuSleutel = sleutel;
       bouwMenu(b);
     }
-    const categorieen = document.querySelectorAll('#menubalk .menu');
     b.MainMenu1.forEach((categorie, i) => {
-      if (categorie.soort !== 'categorie' || !categorieen[i]) return;
-      const knoppen = categorieen[i].querySelectorAll('li button');
+      if (categorie.soort !== 'categorie' || !categorieMenus[i]) return;
+      const knoppen = categorieMenus[i].querySelectorAll('li button');
       categorie.items.forEach((o, j) => { knoppen[j].disabled = !o.ingeschakeld; });
     });
   }
@@ -602,7 +681,19 @@ const Pagina = (() => {
       toetsGekozen = null;
       if (!ev.target.closest || !ev.target.closest('#menubalk')) sluitMenus();
     });
-    window.addEventListener('resize', schaal);
+    if (!heeftInert) {
+      document.addEventListener('focusin', (ev) => {
+        const open = [$('vraagscherm'), $('meldingscherm')].find((scherm) => !scherm.hidden);
+        if (open && !open.contains(ev.target)) open.querySelector('button').focus();
+      });
+    }
+    const pasAan = () => {
+      pasMenubalk();
+      schaal();
+    };
+    window.addEventListener('resize', pasAan);
+    // The page's own font, loaded where Arial is missing, widens the menus.
+    if (document.fonts) document.fonts.addEventListener('loadingdone', pasAan);
     window.addEventListener('pagehide', () => Module.sluit());
     start('/quiz/quiz');
     MapKeuze.begin();
@@ -638,17 +729,18 @@ const MapKeuze = (() => {
       return false;
     }
     const wortel = `/map/${++teller}`;
-    const overgeslagen = [];
+    const teGroot = [];
+    const onleesbaar = [];
     for (const b of nodig) {
       if (b.grootte > GROOTSTE) {
-        overgeslagen.push(b.pad);
+        teGroot.push(b.pad);
         continue;
       }
       let inhoud;
       try {
         inhoud = new Uint8Array(await b.lees());
       } catch (e) {
-        overgeslagen.push(b.pad);
+        onleesbaar.push(b.pad);
         continue;
       }
       const pad = `${wortel}/${b.pad}`;
@@ -656,8 +748,10 @@ const MapKeuze = (() => {
       Module.FS.writeFile(pad, inhoud);
     }
     Pagina.start(`${wortel}/quiz`);
-    if (overgeslagen.length) {
-      Pagina.platform.melding('Map kiezen', 'Deze bestanden zijn niet gelezen:\r' + overgeslagen.join('\r'));
+    // What was wrong with the folder, in the words of the file checker.
+    const oordeel = Module.mapOordeel(wortel, teGroot.join('\n'), onleesbaar.join('\n'));
+    if (oordeel) {
+      Pagina.platform.melding('Map kiezen', `In de map "${naam}" is iets niet in orde.\r\r${oordeel}`);
       Pagina.render();
     }
     return true;
@@ -800,7 +894,13 @@ const MapKeuze = (() => {
   async function begin() {
     $('mapkiezer').addEventListener('change', async () => {
       const { lijst, naam } = uitInvoer($('mapkiezer').files);
-      if (lijst.length) await laad(lijst, naam);
+      if (lijst.length) {
+        await laad(lijst, naam);
+      } else {
+        // An empty folder gives the input no files, and so no name either.
+        Pagina.platform.melding('Map kiezen', 'De gekozen map is leeg: er staan geen mappen DATA en MENUS in.');
+        Pagina.render();
+      }
     });
     document.addEventListener('dragover', (ev) => ev.preventDefault());
     document.addEventListener('drop', bijDrop);

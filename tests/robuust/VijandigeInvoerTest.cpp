@@ -147,15 +147,17 @@ class GeenVragenbestand : public Spel, public testing::WithParamInterface<Oversl
 
 // Things in DATA under a question file's name that are no file to read
 // (reading a FIFO or /dev/zero would hang): "Geen vragen gevonden", and the
-// subject chosen before keeps its entries, label and round size.
+// subject chosen before keeps its entries and round size; its label goes, as
+// it is no longer chosen.
 TEST_P(GeenVragenbestand, IsReportedAndLeavesTheLoadedSubject) {
   Start("Doel;doel\r\n");
   GetParam().maak(map_.Data() / "doel.txt");
   KiesGoed();
-  const Stand voor = Nu();
+  Stand na = Nu();
+  na.Label.clear();
   Kies("Doel");
   EXPECT_EQ(platform_.Meldingen, std::vector<std::string>{GeenVragen});
-  EXPECT_EQ(Nu(), voor);
+  EXPECT_EQ(Nu(), na);
   EXPECT_EQ(k().Onderwerp, "");
   EXPECT_FALSE(k().Beeld.StartKwisButton.Ingeschakeld);
 }
@@ -192,13 +194,14 @@ TEST_F(Spel, QuestionFilesOutsideDataAreNotRead) {
   for (std::size_t i = 0; i < namen.size(); ++i) menu += "Uit" + std::to_string(i) + ";" + namen[i] + "\r\n";
   Start(menu);
   KiesGoed();
-  const Stand voor = Nu();
+  Stand na = Nu();
+  na.Label.clear();
   for (std::size_t i = 0; i < namen.size(); ++i) {
     SCOPED_TRACE(namen[i]);
     platform_.Meldingen.clear();
     Kies("Uit" + std::to_string(i));
     EXPECT_EQ(platform_.Meldingen, std::vector<std::string>{GeenVragen});
-    EXPECT_EQ(Nu(), voor);
+    EXPECT_EQ(Nu(), na);
   }
 }
 

@@ -12,8 +12,11 @@ export const QUIZ_HTML = path.join(BOUW, 'web', 'quiz.html');
 export const SITE = path.join(BOUW, 'site');
 export const QUIZ_URL = pathToFileURL(QUIZ_HTML).href;
 
+// A school's server by name: quizserver.school is this computer, reached
+// over plain http as a browser reaches a server that is not this computer.
+export const SCHOOLSERVER = 'quizserver.school';
 const ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync'];
+              '--disable-component-update', '--disable-sync', `--host-resolver-rules=MAP ${SCHOOLSERVER} 127.0.0.1`];
 
 // A browser with a profile of its own, removed again by sluit().
 export async function openBrowser(opties = {}) {
@@ -46,22 +49,40 @@ export async function laad(page, url) {
 const SOORTEN = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
                   '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
-// Serves `map` on 127.0.0.1 at a free port.
-export async function serveer(map) {
+// Serves `map` on 127.0.0.1 at a free port. With `datums`, as a plain
+// school server does: each file's Last-Modified from its time on disk, 304
+// for a browser that has it already, and no Cache-Control. `gevraagd` lists
+// the paths asked for.
+export async function serveer(map, { datums = false } = {}) {
+  const gevraagd = [];
   const server = http.createServer((req, res) => {
     const naam = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    gevraagd.push(naam);
     const pad = path.join(map, naam === '/' ? 'index.html' : naam);
     if (!pad.startsWith(map) || !fs.existsSync(pad) || !fs.statSync(pad).isFile()) {
       res.writeHead(404);
       res.end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': SOORTEN[path.extname(pad)] || 'application/octet-stream' });
+    const kop = { 'Content-Type': SOORTEN[path.extname(pad)] || 'application/octet-stream' };
+    if (datums) {
+      const tijd = Math.floor(fs.statSync(pad).mtimeMs / 1000) * 1000;
+      const sinds = Date.parse(req.headers['if-modified-since'] || '');
+      if (sinds >= tijd) {
+        res.writeHead(304);
+        res.end();
+        return;
+      }
+      kop['Last-Modified'] = new Date(tijd).toUTCString();
+    }
+    res.writeHead(200, kop);
     fs.createReadStream(pad).pipe(res);
   });
   await new Promise((klaar) => server.listen(0, '127.0.0.1', klaar));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    poort: server.address().port,
+    gevraagd,
     sluit: () => new Promise((klaar) => { server.closeAllConnections(); server.close(klaar); }),
   };
 }

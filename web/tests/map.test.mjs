@@ -101,3 +101,78 @@ test('a folder without DATA and MENUS gives a message and keeps what was loaded'
     fs.rmSync(wortel, { recursive: true, force: true });
   }
 });
+
+// A folder for the table below: `bestanden` maps paths to contents (a
+// number: that many bytes).
+function maakMap(bestanden) {
+  const wortel = fs.mkdtempSync(path.join(os.tmpdir(), 'quiz-map-'));
+  const map = path.join(wortel, 'Juf Mies');
+  fs.mkdirSync(map);
+  for (const [naam, inhoud] of Object.entries(bestanden)) {
+    fs.mkdirSync(path.dirname(path.join(map, naam)), { recursive: true });
+    if (typeof inhoud === 'number') {
+      fs.writeFileSync(path.join(map, naam), '');
+      fs.truncateSync(path.join(map, naam), inhoud);
+    } else {
+      fs.writeFileSync(path.join(map, naam), inhoud);
+    }
+  }
+  return { wortel, map };
+}
+
+const VRAGEN = Array.from({ length: 12 }, (_, i) => `${i + 2};${i + 3};${i + 4};Hoeveel is ${i + 1} + 1?`)
+  .join('\r\n') + '\r\n';
+const MENU = 'Rekenen\r\nOptellen;optellen\r\nDelen;delen\r\n';
+
+// Each fault of a chosen folder gets its reason, in the file checker's words.
+const MAPFOUTEN = [
+  { naam: 'an empty folder', bestanden: {}, melding: /^De gekozen map is leeg: er staan geen mappen DATA en MENUS in\.$/ },
+  { naam: 'no MENUS.TXT', bestanden: { 'DATA/optellen.txt': VRAGEN, 'MENUS/menu.txt': MENU },
+    melding: /^In de map "Juf Mies" is iets niet in orde\.\n\nMENUS\/MENUS\.TXT: Dit bestand bestaat niet\. Het programma leest alleen het bestand MENUS\.TXT in de map MENUS, naast de map DATA\.$/ },
+  { naam: 'a MENUS.TXT that is a Word document',
+    bestanden: { 'DATA/optellen.txt': VRAGEN,
+                 'MENUS/MENUS.TXT': Buffer.concat([Buffer.from('PK\x03\x04'), Buffer.alloc(26), Buffer.from('word/document.xml')]) },
+    melding: /MENUS\/MENUS\.TXT: Dit is geen platte tekst maar een Word-document \(\.docx\), met een naam die op \.txt eindigt\./ },
+  { naam: 'no DATA', bestanden: { 'MENUS/MENUS.TXT': MENU },
+    melding: /^In de map "Juf Mies" is iets niet in orde\.\n\nDATA: De map DATA met de vragenbestanden is niet gevonden \(die hoort naast de map van het menubestand\)\.$/ },
+  { naam: 'a question file too large to read', bestanden: { 'DATA/optellen.txt': VRAGEN, 'DATA/groot.txt': 17 << 20, 'MENUS/MENUS.TXT': MENU },
+    melding: /^In de map "Juf Mies" is iets niet in orde\.\n\nDATA\/groot\.txt: Dit bestand is te groot om te lezen\.$/ },
+];
+
+test('a chosen folder that cannot be played says what is wrong with it', async () => {
+  const b = await openBrowser();
+  const { page } = b;
+  const mappen = [];
+  try {
+    await page.addInitScript(() => { delete window.showDirectoryPicker; });
+    await laad(page, QUIZ_URL);
+    for (const geval of MAPFOUTEN) {
+      const m = maakMap(geval.bestanden);
+      mappen.push(m.wortel);
+      await kiesMap(page, m.map);
+      await page.getByRole('alertdialog', { name: 'Map kiezen' }).waitFor();
+      assert.match(await page.locator('#meldingtekst').textContent(), geval.melding, geval.naam);
+      await page.locator('#meldingok').click();
+    }
+
+    // A folder that is in order says nothing; a subject whose question file
+    // is missing says so and no longer shows as chosen.
+    const m = maakMap({ 'DATA/optellen.txt': VRAGEN, 'MENUS/MENUS.TXT': MENU });
+    mappen.push(m.wortel);
+    await kiesMap(page, m.map);
+    await page.getByRole('button', { name: 'Rekenen', exact: true }).waitFor();
+    assert.equal(await page.locator('#meldingscherm').isHidden(), true);
+    await page.locator('#NaamSpeler1Edit').fill('Mies');
+    await kiesOnderwerp(page, 'Rekenen', 'Optellen');
+    assert.equal(await tekst(page, 'GekozenCategorieLabel'), 'Gekozen onderwerp: Rekenen - Optellen');
+    await kiesOnderwerp(page, 'Rekenen', 'Delen');
+    await page.getByRole('alertdialog', { name: 'Geen vragen gevonden' }).waitFor();
+    await page.locator('#meldingok').click();
+    assert.equal(await tekst(page, 'GekozenCategorieLabel'), '');
+    assert.equal(await page.locator('#StartKwisButton').isDisabled(), true);
+    assert.deepEqual(b.fouten, []);
+  } finally {
+    await b.sluit();
+    for (const w of mappen) fs.rmSync(w, { recursive: true, force: true });
+  }
+});

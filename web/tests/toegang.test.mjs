@@ -48,7 +48,7 @@ test('axe-core finds no violations on the start screen, the quiz screen, a messa
   }
 });
 
-test('the controls carry Dutch names for screen readers', async () => {
+test('the controls carry Dutch names for screen readers, and a message keeps the focus without inert', async () => {
   const b = await openBrowser();
   const { page } = b;
   try {
@@ -64,6 +64,25 @@ test('the controls carry Dutch names for screen readers', async () => {
     assert.equal(await page.getByRole('button', { name: `Antwoord A: ${a}`, exact: true }).count(), 1);
     assert.equal(await page.getByRole('button', { name: 'Volgende vraag' }).count(), 1);
     assert.equal(await page.getByRole('status').count(), 1);
+
+    // A browser without `inert` (Safari before 15.5): a message keeps the
+    // focus, and screen readers see only the message.
+    const oud = await b.context.newPage();
+    await oud.addInitScript(() => { delete HTMLElement.prototype.inert; });
+    await laad(oud, QUIZ_URL);
+    await oud.getByRole('button', { name: 'Help' }).click();
+    await oud.getByRole('button', { name: 'Info' }).click();
+    await oud.getByRole('alertdialog', { name: 'Info' }).waitFor();
+    // (From its one button Tab leaves the page, as with `inert`.)
+    for (const toets of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+      await oud.keyboard.press(toets);
+      const waar = await oud.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+      assert.ok(['meldingok', 'BODY'].includes(waar), `${toets}: ${waar}`);
+    }
+    assert.equal(await oud.getByRole('button', { name: 'Beginnen met de quiz' }).count(), 0);
+    await oud.keyboard.press('Enter');
+    assert.equal(await oud.getByRole('button', { name: 'Beginnen met de quiz' }).count(), 1);
+    assert.deepEqual(b.fouten, []);
   } finally {
     await b.sluit();
   }
