@@ -88,7 +88,6 @@ void Kwis::MenuItemClick(const MenuItem& sender) {
       // The subject is not chosen; the round size follows what the store
       // still holds, and no round can start on it.
       BepaalAantalVragen();
-      Beeld.GekozenCategorieLabel.Tekst.clear();
       Beeld.StartKwisButton.Ingeschakeld = false;
       throw;
     }
@@ -102,9 +101,6 @@ void Kwis::MenuItemClick(const MenuItem& sender) {
     ToonStartKwisKnop();
     LeesOnderwerpVoor();
   } else {
-    // No subject is chosen now; the label no longer names the last one, which
-    // the start button would no longer start.
-    Beeld.GekozenCategorieLabel.Tekst.clear();
     platform_.Melding("Geen vragen gevonden",
                       std::string("Dit onderwerp heeft geen vragen") + Cr + "Kies een ander onderwerp.");
     ToonStartKwisKnop();

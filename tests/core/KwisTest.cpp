@@ -127,7 +127,7 @@ TEST_F(KwisTest, ASubjectWithoutQuestionFileIsReportedAndNotChosen) {
   EXPECT_EQ(platform_.Meldingen, std::vector<std::string>{"Geen vragen gevonden"});
   EXPECT_EQ(k().Onderwerp, "");
   EXPECT_FALSE(b().StartKwisButton.Ingeschakeld);
-  EXPECT_EQ(b().GekozenCategorieLabel.Tekst, "");
+  EXPECT_EQ(b().GekozenCategorieLabel.Tekst, "Gekozen onderwerp: Rekenen - Vijfentwintig");
   EXPECT_EQ(k().Voorraad.Aantal(), 25u);
 }
 

@@ -147,17 +147,15 @@ class GeenVragenbestand : public Spel, public testing::WithParamInterface<Oversl
 
 // Things in DATA under a question file's name that are no file to read
 // (reading a FIFO or /dev/zero would hang): "Geen vragen gevonden", and the
-// subject chosen before keeps its entries and round size; its label goes, as
-// it is no longer chosen.
+// subject chosen before keeps its entries, label and round size.
 TEST_P(GeenVragenbestand, IsReportedAndLeavesTheLoadedSubject) {
   Start("Doel;doel\r\n");
   GetParam().maak(map_.Data() / "doel.txt");
   KiesGoed();
-  Stand na = Nu();
-  na.Label.clear();
+  const Stand voor = Nu();
   Kies("Doel");
   EXPECT_EQ(platform_.Meldingen, std::vector<std::string>{GeenVragen});
-  EXPECT_EQ(Nu(), na);
+  EXPECT_EQ(Nu(), voor);
   EXPECT_EQ(k().Onderwerp, "");
   EXPECT_FALSE(k().Beeld.StartKwisButton.Ingeschakeld);
 }
@@ -194,14 +192,13 @@ TEST_F(Spel, QuestionFilesOutsideDataAreNotRead) {
   for (std::size_t i = 0; i < namen.size(); ++i) menu += "Uit" + std::to_string(i) + ";" + namen[i] + "\r\n";
   Start(menu);
   KiesGoed();
-  Stand na = Nu();
-  na.Label.clear();
+  const Stand voor = Nu();
   for (std::size_t i = 0; i < namen.size(); ++i) {
     SCOPED_TRACE(namen[i]);
     platform_.Meldingen.clear();
     Kies("Uit" + std::to_string(i));
     EXPECT_EQ(platform_.Meldingen, std::vector<std::string>{GeenVragen});
-    EXPECT_EQ(Nu(), na);
+    EXPECT_EQ(Nu(), voor);
   }
 }
 

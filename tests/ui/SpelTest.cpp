@@ -249,7 +249,7 @@ class SpelTest : public QObject {
     QCOMPARE(v.platform.Meldingen.size(), std::size_t{2});
     QCOMPARE(v.platform.Meldingen.at(1),
              std::string("Geen vragen gevonden|Dit onderwerp heeft geen vragen\rKies een ander onderwerp."));
-    QCOMPARE(f.GekozenCategorieLabel->text(), QString());
+    QCOMPARE(f.GekozenCategorieLabel->text(), QStringLiteral("Gekozen onderwerp: Rekenen - Weinig"));
     QVERIFY(!f.StartKwisButton->isEnabled());
   }
 

@@ -168,7 +168,9 @@ test('a chosen folder that cannot be played says what is wrong with it', async (
     await kiesOnderwerp(page, 'Rekenen', 'Delen');
     await page.getByRole('alertdialog', { name: 'Geen vragen gevonden' }).waitFor();
     await page.locator('#meldingok').click();
-    assert.equal(await tekst(page, 'GekozenCategorieLabel'), '');
+    // As in the window: the subject chosen before keeps its label, and no
+    // round can start.
+    assert.equal(await tekst(page, 'GekozenCategorieLabel'), 'Gekozen onderwerp: Rekenen - Optellen');
     assert.equal(await page.locator('#StartKwisButton').isDisabled(), true);
     assert.deepEqual(b.fouten, []);
   } finally {
