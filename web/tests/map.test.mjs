@@ -156,7 +156,7 @@ test('a chosen folder that cannot be played says what is wrong with it', async (
     }
 
     // A folder that is in order says nothing; a subject whose question file
-    // is missing says so and no longer shows as chosen.
+    // is missing says so and cannot be started.
     const m = maakMap({ 'DATA/optellen.txt': VRAGEN, 'MENUS/MENUS.TXT': MENU });
     mappen.push(m.wortel);
     await kiesMap(page, m.map);
