@@ -153,6 +153,11 @@ class GedeeldeMap : public testing::Test {
     const gid_t groepen[] = {pw->pw_gid, gr->gr_gid};
     const uid_t uid = pw->pw_uid;
     const gid_t gid = pw->pw_gid;
+    // Her runtime folder inside the test's tree, not one left in /tmp.
+    const fs::path looptijdMap = wortel_ / "run" / naam;
+    fs::create_directories(looptijdMap);
+    if (::chown(looptijdMap.c_str(), uid, gid) != 0) return -1;
+    fs::permissions(looptijdMap, fs::perms(0700));
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -160,6 +165,7 @@ class GedeeldeMap : public testing::Test {
         ::_exit(3);
       }
       ::umask(022);
+      ::setenv("XDG_RUNTIME_DIR", looptijdMap.c_str(), 1);
       try {
         doe();
       } catch (const std::exception& f) {
