@@ -17,6 +17,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,6 +165,9 @@ class GedeeldeMap : public testing::Test {
       if (::setgroups(2, groepen) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0) {
         ::_exit(3);
       }
+      // As a process of her own login: changing the user made this one
+      // undumpable, which would hide its own /proc/self from it.
+      ::prctl(PR_SET_DUMPABLE, 1);
       ::umask(022);
       ::setenv("XDG_RUNTIME_DIR", looptijdMap.c_str(), 1);
       try {
