@@ -51,6 +51,21 @@ struct Fd {
   }
 };
 
+// "16 MiB" for a limit of 16 MiB.
+std::string Omvang(std::size_t bytes) {
+  if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+Stand StandVan(const struct stat& st) {
+  Stand s;
+  s.soort = S_ISREG(st.st_mode) ? Stand::Bestand : S_ISLNK(st.st_mode) ? Stand::Koppeling : Stand::Anders;
+  s.apparaat = st.st_dev;
+  s.inode = st.st_ino;
+  s.eigenaar = st.st_uid;
+  return s;
+}
+
 bool IsTijdelijkeNaam(std::string_view naam) {
   if (naam.size() < 2 + TijdelijkMidden.size() + TijdelijkLetters || naam[0] != '.') return false;
   return naam.substr(naam.size() - TijdelijkLetters - TijdelijkMidden.size(), TijdelijkMidden.size()) ==
@@ -97,8 +112,10 @@ int KopieerAttributen(int van, int naar) {
 // A new file in `map` holding `inhoud`, flushed to disk, with the owner,
 // permission bits and attributes of `oud` (when there was an old file);
 // returns its temporary name. `pad`: the name the errors speak of.
+// `geschreven`: what the written descriptor is (device and inode).
 std::string SchrijfTijdelijk(const Map& map, const std::string& naam, const std::string& pad,
-                             std::string_view inhoud, const Oud& oud, const SchrijfSysteem& sys) {
+                             std::string_view inhoud, const Oud& oud, const SchrijfSysteem& sys,
+                             struct stat* geschreven = nullptr) {
   static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::string tijdelijk;
   int fd = -1;
@@ -146,6 +163,7 @@ std::string SchrijfTijdelijk(const Map& map, const std::string& naam, const std:
     if (const int fout = KopieerAttributen(oud.fd, fd)) mislukt(fout);
   }
   if (sys.sync(fd) != 0) mislukt(errno);
+  if (geschreven && ::fstat(fd, geschreven) != 0) mislukt(errno);
   if (::close(fd) != 0) {
     const int fout = errno;
     ::unlinkat(map.Fd(), tijdelijk.c_str(), 0);
@@ -173,6 +191,9 @@ Oud OpenOud(const Map& map, const std::string& naam, const std::string& pad, con
   if (regels.streng && oud.st.st_nlink != 1) {
     weiger(EMLINK, "het bestand heeft meer dan één naam (een harde koppeling).");
   }
+  const std::string teGroot = "het oude bestand is groter dan " + Omvang(regels.grootsteOud) +
+                              "; zo'n groot bestand is geen bestand van de quiz.";
+  if (static_cast<std::uintmax_t>(oud.st.st_size) > regels.grootsteOud) weiger(EFBIG, teGroot);
   // The descriptor is a regular file: reading it no longer blocks.
   char buf[65536];
   for (;;) {
@@ -180,6 +201,8 @@ Oud OpenOud(const Map& map, const std::string& naam, const std::string& pad, con
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) weiger(errno, std::string("het oude bestand kon niet gelezen worden (") + std::strerror(errno) + ").");
     if (n == 0) break;
+    // It may grow while it is read.
+    if (static_cast<std::size_t>(n) > regels.grootsteOud - oud.inhoud.size()) weiger(EFBIG, teGroot);
     oud.inhoud.append(buf, static_cast<std::size_t>(n));
   }
   oud.bestaat = true;
@@ -288,11 +311,92 @@ Map::~Map() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void SchrijfVeiligIn(const Map& map, const std::string& naam, std::string_view inhoud, const std::string* oudGelezen,
-                     const OpslaanRegels& regels, const SchrijfSysteem& sys) {
-  const std::string pad = Samen(map, naam);
+std::unique_ptr<Map> Map::Echt(const std::string& pad) {
+  std::unique_ptr<Map> map(new Map);
+  map->fd_ = ::open(pad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (map->fd_ < 0) throw OpslaanFout(pad, errno);
+  // The name of what was opened, as the system knows it: no second look-up
+  // of `pad`, which may lead elsewhere by now.
+  const std::string eigen = "/proc/self/fd/" + std::to_string(map->fd_);
+  char echt[PATH_MAX];
+  const ssize_t n = ::readlink(eigen.c_str(), echt, sizeof echt - 1);
+  if (n > 0 && echt[0] == '/') {
+    map->pad_.assign(echt, static_cast<std::size_t>(n));
+  } else {
+    // No /proc: the path resolved by name, for messages and the window.
+    char* r = ::realpath(pad.c_str(), nullptr);
+    map->pad_ = r ? r : pad;
+    std::free(r);
+  }
+  return map;
+}
+
+bool AnderenMogenSchrijven(const Map& map) {
+  struct stat st;
+  if (::fstat(map.Fd(), &st) != 0) return true;
+  if (st.st_mode & (S_IWGRP | S_IWOTH)) return true;
+  return st.st_uid != ::geteuid() && st.st_uid != 0 && (st.st_mode & S_IWUSR);
+}
+
+Stand Bekijk(const Map& map, const std::string& naam) {
+  struct stat st;
+  if (::fstatat(map.Fd(), naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  return StandVan(st);
+}
+
+Stand Bekijk(const std::string& pad) {
+  struct stat st;
+  if (::lstat(pad.c_str(), &st) != 0) return {};
+  return StandVan(st);
+}
+
+bool LeesIn(const Map& map, const std::string& naam, std::string& inhoud) {
+  const Fd f(::openat(map.Fd(), naam.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat st;
+  if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  inhoud.clear();
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    inhoud.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+Stand SchrijfVeiligIn(const Map& map, const std::string& naamGegeven, std::string_view inhoud,
+                      const std::string* oudGelezen, const OpslaanRegels& regels, const SchrijfSysteem& sys) {
+  std::string naam = naamGegeven;
+  std::string pad = Samen(map, naam);
   if (naam.size() > LangsteNaam()) throw OpslaanFout(pad, ENAMETOOLONG);
-  const Oud oud = OpenOud(map, naam, pad, regels);
+  Oud oud;
+  try {
+    oud = OpenOud(map, naam, pad, regels);
+  } catch (const OpslaanFout& f) {
+    if (f.Foutcode() != ELOOP || regels.streng) throw;
+    // A link stands at the name. Where someone else may write the folder,
+    // it may be theirs, leading into this user's own files: never followed.
+    if (AnderenMogenSchrijven(map)) {
+      throw OpslaanFout(ELOOP, "Het bestand " + pad +
+                                   " is vervangen door een koppeling naar een ander bestand; er is niets opgeslagen.");
+    }
+    // In a folder of her own, a link to another file of that folder is
+    // saved through (once: a link to a link is not followed further); a
+    // link out of the folder is not.
+    char doel[NAME_MAX + 2];
+    const ssize_t n = ::readlinkat(map.Fd(), naam.c_str(), doel, sizeof doel - 1);
+    const std::string binnen = n > 0 ? std::string(doel, static_cast<std::size_t>(n)) : std::string();
+    if (n <= 0 || static_cast<std::size_t>(n) > NAME_MAX || binnen == "." || binnen == ".." ||
+        binnen.find('/') != std::string::npos || binnen.size() > LangsteNaam()) {
+      throw OpslaanFout(ELOOP, "Het bestand " + pad +
+                                   " is een koppeling naar een bestand in een andere map; daarheen wordt niet "
+                                   "opgeslagen. Er is niets opgeslagen.");
+    }
+    naam = binnen;
+    pad = Samen(map, naam);
+    oud = OpenOud(map, naam, pad, regels);
+  }
   const Fd sluit(oud.fd);
   if (oudGelezen && (!oud.bestaat || oud.inhoud != *oudGelezen)) {
     throw OpslaanFout(pad, ESTALE, "het is intussen door iemand anders veranderd.");
@@ -301,7 +405,8 @@ void SchrijfVeiligIn(const Map& map, const std::string& naam, std::string_view i
   RuimOp(map);
   // Both new files are complete on disk before any name changes, so that a
   // failure up to there leaves the old file and the old backup as they were.
-  const std::string nieuw = SchrijfTijdelijk(map, naam, pad, inhoud, oud, sys);
+  struct stat geschreven {};
+  const std::string nieuw = SchrijfTijdelijk(map, naam, pad, inhoud, oud, sys, &geschreven);
   if (sys.tussen) sys.tussen(OpslaanStap::NieuwGeschreven);
   auto hernoem = [&](const std::string& van, const std::string& naar) {
     if (sys.hernoem(map.Fd(), van.c_str(), map.Fd(), naar.c_str()) != 0) {
@@ -337,28 +442,28 @@ void SchrijfVeiligIn(const Map& map, const std::string& naam, std::string_view i
     }
     throw OpslaanFout(pad, fout);
   }
+  // Someone who may write the folder can swap the finished temporary file
+  // for one of their own just before the rename: then their file, not this
+  // one, now has the name.
+  const Stand nu = Bekijk(map, naam);
+  if (!nu.Zelfde(StandVan(geschreven))) {
+    throw OpslaanFout(ESTALE, "Het bestand " + pad + " is niet opgeslagen: vlak voordat het zijn naam kreeg, heeft "
+                              "iemand anders het vervangen door een ander bestand. Wat u hebt gemaakt, is niet "
+                              "bewaard; sla het nog eens op.");
+  }
   // Make the renames themselves durable.
   if (sys.sync(map.Fd()) != 0) {
     const int fout = errno;
     throw OpslaanFout(fout, "Het bestand " + pad + " is geschreven, maar het is niet zeker dat het op de schijf "
                             "bewaard blijft (" + std::strerror(fout) + "). Sla het nog eens op.");
   }
+  return nu;
 }
 
-void SchrijfVeilig(const std::string& pad, std::string_view inhoud, const std::string* oud,
-                   const SchrijfSysteem& sys) {
-  std::string doel = pad;
-  // A link is saved through to the file it leads to, as an editor does; the
-  // teacher's own rights decide whether that file may be written.
-  struct stat st;
-  if (::lstat(pad.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char* echt = ::realpath(pad.c_str(), nullptr);
-    if (!echt) throw OpslaanFout(pad, errno == ENOENT ? ENOENT : errno, "de koppeling leidt nergens heen.");
-    doel = echt;
-    std::free(echt);
-  }
-  const Map map(MapVan(doel));
-  SchrijfVeiligIn(map, NaamVan(doel), inhoud, oud, {}, sys);
+Stand SchrijfVeilig(const std::string& pad, std::string_view inhoud, const std::string* oud,
+                    const SchrijfSysteem& sys) {
+  const auto map = Map::Echt(MapVan(pad));
+  return SchrijfVeiligIn(*map, NaamVan(pad), inhoud, oud, {}, sys);
 }
 
 }  // namespace quiz

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,9 +43,25 @@ struct SchrijfSysteem {
 // How much a save trusts what stands in the folder.
 struct OpslaanRegels {
   // Refuse a file with more than one name (a hard link) and a symbolic link
-  // as the target (the root helper). Otherwise a link is saved through: the
-  // file it leads to is saved, as an editor does.
+  // as the target (the root helper). Otherwise a link is saved through only
+  // when it names another file in the same folder and nobody else may write
+  // that folder; any other link is refused.
   bool streng = false;
+  // The largest old file that is read for its backup; a larger one is
+  // refused before a byte of it is read.
+  std::size_t grootsteOud = SIZE_MAX;
+};
+
+// What stands under a name in a folder, no link followed.
+struct Stand {
+  enum Soort { Niets, Bestand, Koppeling, Anders } soort = Niets;
+  dev_t apparaat = 0;
+  ino_t inode = 0;
+  uid_t eigenaar = 0;
+  // The same thing: the same kind, on the same device, with the same inode.
+  bool Zelfde(const Stand& ander) const {
+    return soort == ander.soort && apparaat == ander.apparaat && inode == ander.inode;
+  }
 };
 
 // A save that failed. what() is the Dutch text for the teacher.
@@ -85,25 +103,46 @@ class Map {
   Map(const Map&) = delete;
   Map& operator=(const Map&) = delete;
   ~Map();
+  // The folder `pad` leads to, through any links, looked up once: its name
+  // is the real path of what was opened. For the folder a teacher opens.
+  static std::unique_ptr<Map> Echt(const std::string& pad);
   int Fd() const { return fd_; }
   const std::string& Pad() const { return pad_; }
 
  private:
+  Map() = default;
   int fd_ = -1;
   std::string pad_;
 };
 
+// True when someone other than this user (or root) may replace what stands
+// in the folder: its group or others may write it, or another user owns it.
+// An ACL that lets named users or groups write shows as the group write bit
+// (its mask), so the bits tell that too.
+bool AnderenMogenSchrijven(const Map& map);
+
+// What stands under `naam` in `map` now, and the same for a path.
+Stand Bekijk(const Map& map, const std::string& naam);
+Stand Bekijk(const std::string& pad);
+
+// Reads the regular file `naam` in `map`, never through a link. False when
+// it is not there, is no regular file or cannot be read.
+bool LeesIn(const Map& map, const std::string& naam, std::string& inhoud);
+
 // Writes `inhoud` as `naam` inside `map`, as described above. `oud`: what the
 // caller last read of the file, or null; when the file now holds something
 // else, nothing is written. Stale temporary files of earlier saves that
-// never finished are removed. Throws OpslaanFout.
-void SchrijfVeiligIn(const Map& map, const std::string& naam, std::string_view inhoud,
+// never finished are removed. After the last rename, what stands under the
+// name must be the file that was written; when someone swapped it, the save
+// did not take and says so. Returns what now stands under the name. Throws
+// OpslaanFout.
+Stand SchrijfVeiligIn(const Map& map, const std::string& naam, std::string_view inhoud,
                      const std::string* oud, const OpslaanRegels& regels = {},
                      const SchrijfSysteem& sys = {});
 
-// The same for a path. A link as the last part is saved through to the file
-// it leads to.
-void SchrijfVeilig(const std::string& pad, std::string_view inhoud, const std::string* oud,
+// The same for a path: its folder is found through any links once (as
+// Map::Echt), the file itself follows the rules of SchrijfVeiligIn.
+Stand SchrijfVeilig(const std::string& pad, std::string_view inhoud, const std::string* oud,
                    const SchrijfSysteem& sys = {});
 
 }  // namespace quiz

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Document.h"
+#include "core/Opslaan.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractTableModel>
@@ -33,6 +34,9 @@ struct Bestand {
   // two files of the same name in different folders are told apart. Empty:
   // its base name.
   std::string naam = {};
+  // What stood under its name when it was read or last saved, so that a
+  // save can say what changed since.
+  Stand stand = {};
   // The document changed since it was read or saved.
   bool Gewijzigd() const { return nieuw || doc.Bytes() != doc.Origineel(); }
 };

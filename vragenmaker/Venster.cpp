@@ -59,6 +59,8 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -562,6 +564,7 @@ Bestand* VragenmakerVenster::Laad(const std::string& pad, DocumentSoort soort) {
   }
   if (BestandBestaat(pad)) {
     std::string inhoud;
+    b->stand = Bekijk(pad);
     try {
       LeesBestand(pad, inhoud);
     } catch (const BestandsFout& f) {
@@ -621,8 +624,10 @@ bool VragenmakerVenster::Open(const QString& wat) {
   ToonBestand(nullptr);
   bestanden_.clear();
   menu_ = nullptr;
+  mappen_.clear();
   if (!enkelBestand.empty()) {
-    dataMap_ = MapVan(enkelBestand);
+    dataMap_ = HoudMapOpen(MapVan(enkelBestand));
+    enkelBestand = dataMap_ + "/" + fs::path(enkelBestand).filename().string();
     menuModel_->ZetBestand(nullptr);
     Bestand* b = Laad(enkelBestand, DocumentSoort::Vragen);
     if (!b) return false;
@@ -630,8 +635,11 @@ bool VragenmakerVenster::Open(const QString& wat) {
     WerkBestandLabelBij();
   } else {
     const std::string r = root.empty() ? std::string("/") : root;
-    dataMap_ = VindBestand(r, "DATA");
+    // The installed DATA and MENUS are links to the folders under /etc:
+    // each is resolved once, here, and kept open.
+    dataMap_ = HoudMapOpen(VindBestand(r, "DATA"));
     std::string menupad = VindBestand(r, "MENUS/MENUS.TXT");
+    menupad = HoudMapOpen(MapVan(menupad)) + "/" + fs::path(menupad).filename().string();
     menu_ = Laad(menupad, DocumentSoort::Menu);
     if (!menu_) return false;
     if (menu_->geenTekst) {
@@ -1114,32 +1122,107 @@ QString VragenmakerVenster::InhoudDoel(const std::string& pad) {
   return {};
 }
 
+std::string VragenmakerVenster::HoudMapOpen(const std::string& map) {
+  try {
+    std::shared_ptr<const Map> open = Map::Echt(map);
+    const std::string echt = open->Pad();
+    mappen_[echt] = std::move(open);
+    return echt;
+  } catch (const OpslaanFout&) {
+    return map;
+  }
+}
+
+std::shared_ptr<const Map> VragenmakerVenster::MapVoor(const std::string& pad, bool maak) {
+  const std::string map = MapVan(pad);
+  if (const auto m = mappen_.find(map); m != mappen_.end()) return m->second;
+  const auto ouder = mappen_.find(MapVan(map));
+  if (ouder == mappen_.end()) return nullptr;
+  // A folder below DATA, reached from DATA's descriptor, never through a link.
+  const std::string naam = fs::path(map).filename().string();
+  if (maak) ::mkdirat(ouder->second->Fd(), naam.c_str(), 0755);
+  try {
+    auto open = std::make_shared<const Map>(*ouder->second, naam);
+    mappen_[map] = open;
+    return open;
+  } catch (const OpslaanFout&) {
+    return nullptr;
+  }
+}
+
 bool VragenmakerVenster::SlaBestandOp(Bestand& b) {
   const std::string bytes = b.doc.Bytes();
-  // Changed on disk since it was read?
+  const std::string naam = fs::path(b.pad).filename().string();
+  std::shared_ptr<const Map> map = MapVoor(b.pad, false);
+  // What stands under the name now, seen through the folder's descriptor,
+  // and what changed since it was read.
+  const Stand nu = map ? Bekijk(*map, naam) : Bekijk(b.pad);
   std::string opSchijf;
   bool bestaat = false;
-  try {
-    if (BestandBestaat(b.pad)) {
-      LeesBestand(b.pad, opSchijf);
-      bestaat = true;
+  if (nu.soort == Stand::Bestand) {
+    if (map) {
+      bestaat = LeesIn(*map, naam, opSchijf);
+    } else {
+      try {
+        LeesBestand(b.pad, opSchijf);
+        bestaat = true;
+      } catch (const BestandsFout&) {
+      }
     }
-  } catch (const BestandsFout&) {
   }
-  if (bestaat != !b.nieuw || (bestaat && opSchijf != b.doc.Origineel())) {
+  QStringList wat;
+  if (nu.soort == Stand::Koppeling) {
+    // Where colleagues may write the folder, a link is theirs: never saved
+    // through, and no question about it.
+    if (map && AnderenMogenSchrijven(*map)) {
+      dialogen_->Meld(this, tr("Opslaan mislukt"),
+                      tr("%1 is vervangen door een koppeling naar een ander bestand; er is niets opgeslagen. Uw "
+                         "tekst staat nog in het venster.")
+                          .arg(Pad(b.pad)));
+      return false;
+    }
+    if (!nu.Zelfde(b.stand)) wat << tr("het is vervangen door een koppeling naar een ander bestand");
+  } else if (nu.soort == Stand::Anders) {
+    wat << tr("er staat nu iets anders dan een gewoon bestand");
+  } else if (b.nieuw && nu.soort == Stand::Bestand) {
+    wat << tr("er staat nu een bestand met die naam");
+  } else if (!b.nieuw && nu.soort == Stand::Niets) {
+    wat << tr("het is verwijderd");
+  } else if (!b.nieuw && !bestaat) {
+    wat << tr("het kan niet meer gelezen worden");
+  } else if (!b.nieuw) {
+    const bool anderBestand = !nu.Zelfde(b.stand);
+    const bool andereInhoud = opSchijf != b.doc.Origineel();
+    if (nu.eigenaar != b.stand.eigenaar) {
+      const passwd* pw = ::getpwuid(nu.eigenaar);
+      wat << tr("het is vervangen door een bestand van een andere gebruiker (%1)")
+                 .arg(pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(nu.eigenaar));
+    } else if (anderBestand && andereInhoud) {
+      wat << tr("het is vervangen door een ander bestand");
+    }
+    if (andereInhoud) wat << tr("de inhoud is veranderd");
+  }
+  if (!wat.isEmpty()) {
     const int k = dialogen_->Kies(this, tr("Bestand is veranderd"),
                                   tr("%1 is veranderd sinds het hier geopend werd (door een ander programma of "
-                                     "iemand anders). Als u opslaat, gaan die veranderingen verloren.")
-                                      .arg(Pad(b.pad)),
+                                     "iemand anders): %2. Als u opslaat, gaan die veranderingen verloren.")
+                                      .arg(Pad(b.pad), wat.join(QStringLiteral("; "))),
                                   {tr("Toch opslaan"), tr("Niet opslaan")});
     if (k != 0) return false;
   }
   if (rechten_.magSchrijven(b.pad)) {
     try {
-      if (b.nieuw) ::mkdir(MapVan(b.pad).c_str(), 0755);
-      SchrijfVeilig(b.pad, bytes, bestaat ? &opSchijf : nullptr);
+      if (!map && b.nieuw) {
+        // A new subject's folder: below DATA by DATA's descriptor; DATA
+        // itself, when the folder opened had none yet, by its name.
+        map = MapVoor(b.pad, true);
+        if (!map) ::mkdir(MapVan(b.pad).c_str(), 0755);
+      }
+      const std::string* oud = bestaat ? &opSchijf : nullptr;
+      b.stand = map ? SchrijfVeiligIn(*map, naam, bytes, oud) : SchrijfVeilig(b.pad, bytes, oud);
     } catch (const OpslaanFout& f) {
-      dialogen_->Meld(this, tr("Opslaan mislukt"), QString::fromUtf8(f.what()));
+      dialogen_->Meld(this, tr("Opslaan mislukt"),
+                      QString::fromUtf8(f.what()) + tr(" Uw tekst staat nog in het venster."));
       return false;
     }
   } else {
@@ -1187,6 +1270,7 @@ bool VragenmakerVenster::SlaOpViaBeheerder() {
     if (uitslag.opgeslagen.contains(t.doel)) {
       b->doc.Opgeslagen();
       b->nieuw = false;
+      b->stand = Bekijk(b->pad);
     } else {
       alles = false;
     }

@@ -158,6 +158,13 @@ class VragenmakerVenster : public QMainWindow {
   // F2: opens the current cell of the view that has the focus.
   void BewerkCel();
   QWidget* MaakZoekbalk();
+  // Opens the folder `map` once, through any links, and keeps it open:
+  // saves go through its descriptor. Returns its real path (`map` itself
+  // when it cannot be opened).
+  std::string HoudMapOpen(const std::string& map);
+  // The kept folder that holds `pad`, or a folder directly below a kept one
+  // (opened now, and made when `maak`); null when there is none.
+  std::shared_ptr<const Map> MapVoor(const std::string& pad, bool maak);
 
   Dialogen* dialogen_;
   std::unique_ptr<Dialogen> eigenDialogen_;
@@ -182,6 +189,8 @@ class VragenmakerVenster : public QMainWindow {
   std::map<std::string, std::unique_ptr<Bestand>> bestanden_;
   Bestand* menu_ = nullptr;
   std::string dataMap_;
+  // The folders opened (DATA, MENUS, the folder of one file), by real path.
+  std::map<std::string, std::shared_ptr<const Map>> mappen_;
   bool controleGepland_ = false;
   std::uint64_t onderwerpId_ = 0;  // the menu line of the subject shown
   // The file of the subject shown, also when it is no text (the table then

@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -180,6 +181,12 @@ std::string MagVervangen(const Map& map, const Doel& d) {
   if (S_ISLNK(st.st_mode)) return d.argument + " is een koppeling, geen gewoon bestand.";
   if (!S_ISREG(st.st_mode)) return d.argument + " is geen gewoon bestand.";
   if (st.st_nlink != 1) return d.argument + " heeft meer dan één naam (een harde koppeling).";
+  // Its content is read for the backup: a file larger than any input (a
+  // sparse file of gigabytes, say) is refused before a byte of it is read.
+  if (static_cast<std::uintmax_t>(st.st_size) > MaxGrootte) {
+    return d.argument + " is groter dan 16 MiB; zo'n groot bestand is geen bestand van de quiz. Er is niets "
+                        "opgeslagen.";
+  }
   return {};
 }
 
@@ -243,6 +250,7 @@ int Hoofd(int argc, char** argv) {
     try {
       OpslaanRegels regels;
       regels.streng = true;
+      regels.grootsteOud = MaxGrootte;
       SchrijfVeiligIn(*mappenOpen[i], d.naam, d.inhoud, nullptr, regels);
     } catch (const OpslaanFout& f) {
       ::syslog(LOG_WARNING, "%s niet opgeslagen voor gebruiker %s", d.argument.c_str(), wie.c_str());

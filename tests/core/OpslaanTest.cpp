@@ -120,15 +120,30 @@ TEST_F(Opslaan, NewFileGetsNoBackup) {
   EXPECT_EQ(Namen(), std::vector<std::string>{"vragen.txt"});
 }
 
-// A link to a shared question file stays a link: its target is saved.
-TEST_F(Opslaan, SavesThroughALinkToItsTarget) {
-  fs::create_directory(map_ / "gedeeld");
-  Schrijf(map_ / "gedeeld" / "echt.txt", "oud\r\n");
-  fs::create_symlink("gedeeld/echt.txt", bestand_);
+// In a folder only its owner may write, a link to another file of the same
+// folder stays a link: its target is saved. (Links out of the folder, and
+// any link where others may write, are refused: see the table below.)
+TEST_F(Opslaan, SavesThroughALinkToAnotherFileOfItsOwnFolder) {
+  fs::permissions(map_, fs::perms(0755));
+  Schrijf(map_ / "echt.txt", "oud\r\n");
+  fs::create_symlink("echt.txt", bestand_);
   SchrijfVeilig(bestand_, "nieuw\r\n", nullptr);
   EXPECT_TRUE(fs::is_symlink(bestand_));
-  EXPECT_EQ(Lees(map_ / "gedeeld" / "echt.txt"), "nieuw\r\n");
-  EXPECT_EQ(Lees(map_ / "gedeeld" / "echt.txt.bak"), "oud\r\n");
+  EXPECT_EQ(Lees(map_ / "echt.txt"), "nieuw\r\n");
+  EXPECT_EQ(Lees(map_ / "echt.txt.bak"), "oud\r\n");
+}
+
+// A folder reached through a link (as /usr/lib/quiz/DATA leads to
+// /etc/quiz/DATA) is found once, and the file is saved in the real folder.
+TEST_F(Opslaan, SavesInAFolderReachedThroughALink) {
+  fs::create_directory(map_ / "echt");
+  Schrijf(map_ / "echt" / "x.txt", "oud\r\n");
+  fs::create_directory_symlink("echt", map_ / "via");
+  EXPECT_EQ(Map::Echt((map_ / "via").string())->Pad(), (map_ / "echt").string());
+  SchrijfVeilig((map_ / "via" / "x.txt").string(), "nieuw\r\n", nullptr);
+  EXPECT_EQ(Lees(map_ / "echt" / "x.txt"), "nieuw\r\n");
+  EXPECT_EQ(Lees(map_ / "echt" / "x.txt.bak"), "oud\r\n");
+  EXPECT_TRUE(fs::is_symlink(map_ / "via"));
 }
 
 // Temporary files that a crash left long ago go at the next save of the
@@ -184,6 +199,48 @@ INSTANTIATE_TEST_SUITE_P(
                     fs::create_directory(m);
                   },
                   "intussen door iemand anders veranderd"},
+        // A link where the file was, with the content the teacher last read:
+        // out of the folder, or in a folder others may write (by its group
+        // bit, or by an ACL that lets one more user write).
+        Geweigerd{"link_out_of_the_folder",
+                  [](const fs::path& m) {
+                    fs::permissions(m, fs::perms(0755));
+                    fs::create_directory(m / "elders");
+                    Schrijf(m / "elders" / "eigen.txt", "oud\r\n");
+                    fs::remove(m / "vragen.txt");
+                    fs::create_symlink("elders/eigen.txt", m / "vragen.txt");
+                  },
+                  "is een koppeling naar een bestand in een andere map"},
+        Geweigerd{"link_where_the_group_may_write",
+                  [](const fs::path& m) {
+                    fs::permissions(m, fs::perms(0775));
+                    Schrijf(m / "ander.txt", "oud\r\n");
+                    fs::remove(m / "vragen.txt");
+                    fs::create_symlink("ander.txt", m / "vragen.txt");
+                  },
+                  "is vervangen door een koppeling naar een ander bestand; er is niets opgeslagen"},
+        Geweigerd{"link_where_an_acl_lets_another_user_write",
+                  [](const fs::path& m) {
+                    fs::permissions(m, fs::perms(0755));
+                    // user::rwx user:12345:rwx group::r-x mask::rwx other::r-x
+                    auto rij = [](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+                      std::string r(8, '\0');
+                      std::memcpy(r.data(), &tag, 2);
+                      std::memcpy(r.data() + 2, &perm, 2);
+                      std::memcpy(r.data() + 4, &id, 4);
+                      return r;
+                    };
+                    const std::uint32_t versie = 2;
+                    std::string acl(reinterpret_cast<const char*>(&versie), 4);
+                    acl += rij(0x01, 7, UINT32_MAX) + rij(0x02, 7, 12345) + rij(0x04, 5, UINT32_MAX) +
+                           rij(0x10, 7, UINT32_MAX) + rij(0x20, 5, UINT32_MAX);
+                    ASSERT_EQ(::setxattr(m.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0)
+                        << std::strerror(errno);
+                    Schrijf(m / "ander.txt", "oud\r\n");
+                    fs::remove(m / "vragen.txt");
+                    fs::create_symlink("ander.txt", m / "vragen.txt");
+                  },
+                  "is vervangen door een koppeling naar een ander bestand; er is niets opgeslagen"},
         Geweigerd{"file_is_a_folder",
                   [](const fs::path& m) {
                     fs::remove(m / "vragen.txt");
@@ -330,6 +387,87 @@ TEST_F(Opslaan, WriteThatWritesNothingFails) {
   EXPECT_THROW(SchrijfVeilig(bestand_, "nieuw", &oud, sys), OpslaanFout);
   EXPECT_EQ(Lees(bestand_), "oud");
 }
+
+// A write that writes only part of what it was given goes on where it
+// stopped, not from the start of the buffer.
+TEST_F(Opslaan, ShortWritesGoOnWhereTheyStopped) {
+  const std::string oud = "oud\r\n", nieuw = "regel 1;a;b;c\r\nregel 2;d;e;f\r\n";
+  Schrijf(bestand_, oud);
+  SchrijfSysteem sys;
+  sys.schrijf = [](int fd, const void* p, std::size_t n) { return ::write(fd, p, std::min<std::size_t>(n, 3)); };
+  SchrijfVeilig(bestand_, nieuw, &oud, sys);
+  EXPECT_EQ(Lees(bestand_), nieuw);
+  EXPECT_EQ(Lees(BackupNaam(bestand_)), oud);
+}
+
+// An old file larger than the caller's limit is refused before it is read
+// (its content would go into memory and into the backup).
+TEST_F(Opslaan, OldFileLargerThanTheLimitIsRefusedUnread) {
+  const Map map(map_.string());
+  OpslaanRegels regels;
+  regels.grootsteOud = 10;
+  Schrijf(map_ / "precies.txt", std::string(10, 'p'));
+  Schrijf(map_ / "groot.txt", std::string(11, 'g'));
+  SchrijfVeiligIn(map, "precies.txt", "x", nullptr, regels);
+  EXPECT_EQ(Lees(map_ / "precies.txt.bak"), std::string(10, 'p'));
+  try {
+    SchrijfVeiligIn(map, "groot.txt", "x", nullptr, regels);
+    FAIL() << "no error";
+  } catch (const OpslaanFout& f) {
+    EXPECT_EQ(f.Foutcode(), EFBIG);
+    EXPECT_NE(std::string(f.what()).find("groter dan 10 bytes"), std::string::npos) << f.what();
+  }
+  EXPECT_EQ(Lees(map_ / "groot.txt"), std::string(11, 'g'));
+  EXPECT_FALSE(fs::exists(map_ / "groot.txt.bak"));
+}
+
+// Someone who may write the folder swaps the finished new file for one of
+// their own just before it gets its name: the save says it did not take.
+struct Ruil {
+  const char* naam;
+  std::function<void(const fs::path& map, const fs::path& tijdelijk, const std::string& nieuw)> doe;
+};
+void PrintTo(const Ruil& r, std::ostream* os) { *os << r.naam; }
+
+class Ruilen : public Opslaan, public testing::WithParamInterface<Ruil> {};
+
+TEST_P(Ruilen, BeforeTheLastRenameAreReported) {
+  const std::string oud = "oud\r\n", nieuw = "van de juf\r\n";
+  Schrijf(bestand_, oud);
+  SchrijfSysteem sys;
+  sys.tussen = [&](OpslaanStap stap) {
+    if (stap != OpslaanStap::BackupHernoemd) return;
+    for (const auto& e : fs::directory_iterator(map_)) {
+      const std::string n = e.path().filename().string();
+      if (n.rfind(".vragen.txt.quiz-", 0) == 0) GetParam().doe(map_, e.path(), nieuw);
+    }
+  };
+  try {
+    SchrijfVeilig(bestand_, nieuw, &oud, sys);
+    FAIL() << "no error";
+  } catch (const OpslaanFout& f) {
+    EXPECT_EQ(f.Foutcode(), ESTALE);
+    EXPECT_NE(std::string(f.what()).find("is niet opgeslagen: vlak voordat het zijn naam kreeg"), std::string::npos)
+        << f.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, Ruilen,
+    testing::Values(Ruil{"a_file_of_their_own",
+                         [](const fs::path& m, const fs::path& tijdelijk, const std::string&) {
+                           Schrijf(m / ".hunne", "van een collega\r\n");
+                           fs::rename(m / ".hunne", tijdelijk);
+                         }},
+                    // Same content, so that no comparison of bytes can tell.
+                    Ruil{"a_link_to_the_same_text_elsewhere",
+                         [](const fs::path& m, const fs::path& tijdelijk, const std::string& nieuw) {
+                           fs::create_directory(m / "elders");
+                           Schrijf(m / "elders" / "kopie.txt", nieuw);
+                           fs::remove(tijdelijk);
+                           fs::create_symlink("elders/kopie.txt", tijdelijk);
+                         }}),
+    [](const auto& p) { return std::string(p.param.naam); });
 
 // What stands at the file's name is swapped between any two steps of a
 // strict save (as the root helper makes it) by someone who may write the

@@ -163,6 +163,26 @@ TEST_F(Hulp, FollowsTheLinkedContentFolder) {
   EXPECT_EQ(Lees(wortel_ / "echt-DATA" / "dieren.txt"), Nieuw);
 }
 
+// An old file far larger than any input (a sparse file: a gigabyte that
+// takes no room on the disk) is refused before it is read: no backup,
+// nothing written, the file as it was.
+TEST_F(Hulp, RefusesAnOldFileLargerThanTheInputLimitUnread) {
+  const fs::path groot = prog_ / "DATA" / "groot.txt";
+  Schrijf(groot, "");
+  fs::resize_file(groot, std::uintmax_t{1} << 30);
+  std::string fout;
+  EXPECT_EQ(Start({"DATA/groot.txt"}, &fout), 1);
+  EXPECT_NE(fout.find("DATA/groot.txt is groter dan 16 MiB"), std::string::npos) << fout;
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(prog_ / "DATA")) namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  EXPECT_EQ(namen, (std::vector<std::string>{"dieren.txt", "groot.txt"}));
+  struct stat st;
+  ASSERT_EQ(::stat(groot.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, off_t{1} << 30);
+  EXPECT_EQ(st.st_blocks, 0);
+}
+
 struct Vijandig {
   const char* naam;
   std::vector<std::string> argumenten;

@@ -1373,6 +1373,114 @@ class VensterTest : public QObject {
     QVERIFY(script.gevraagd.join('\n').contains(QStringLiteral("de map bestaat niet")));
     QVERIFY(venster.Gewijzigd());
   }
+
+  // As installed, the program's folder holds links to DATA and MENUS
+  // elsewhere: they are followed once, when the folder is opened, and the
+  // save goes into the folders they lead to.
+  void SavesThroughTheProgramFoldersLinks() {
+    fs::create_directories(map_ / "etc");
+    fs::create_directories(map_ / "prog");
+    Inhoud(Vier);
+    fs::rename(map_ / "DATA", map_ / "etc" / "DATA");
+    fs::rename(map_ / "MENUS", map_ / "etc" / "MENUS");
+    fs::create_directory_symlink(map_ / "etc" / "DATA", map_ / "prog" / "DATA");
+    fs::create_directory_symlink(map_ / "etc" / "MENUS", map_ / "prog" / "MENUS");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString((map_ / "prog").string())));
+    venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    QVERIFY(venster.Vragen()->setData(venster.Vragen()->index(0, KolomGoed), QStringLiteral("twaalf")));
+    QVERIFY(venster.Menu()->setData(venster.Menu()->index(0, 0), QStringLiteral("Sommen")));
+    QVERIFY2(venster.SlaOp(), qPrintable(script.gevraagd.join('\n')));
+    QCOMPARE(Lees(map_ / "etc" / "DATA" / "optellen.txt"), std::string("twaalf;11;13;Hoeveel is 7 + 5?\r\n"));
+    QCOMPARE(Lees(map_ / "etc" / "MENUS" / "MENUS.TXT"), std::string("* menu\r\nSommen\r\nOptellen;optellen\r\n\r\n"));
+    QVERIFY(fs::is_symlink(map_ / "prog" / "DATA"));
+    QVERIFY(!venster.Gewijzigd());
+  }
+
+  // Before it offers to save all the same, the question says what changed.
+  void ChangedOnDiskSaysWhatChanged_data() {
+    QTest::addColumn<QString>("wat");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("content") << "inhoud" << "de inhoud is veranderd";
+    QTest::newRow("another_owner") << "eigenaar" << "een bestand van een andere gebruiker (12345)";
+    QTest::newRow("another_file") << "bestand" << "het is vervangen door een ander bestand";
+    QTest::newRow("link") << "koppeling" << "het is vervangen door een koppeling naar een ander bestand";
+    QTest::newRow("removed") << "weg" << "het is verwijderd";
+  }
+  void ChangedOnDiskSaysWhatChanged() {
+    QFETCH(QString, wat);
+    QFETCH(QString, tekst);
+    Inhoud(Vier);
+    fs::permissions(map_ / "DATA", fs::perms(0755));
+    const fs::path bestand = map_ / "DATA" / "optellen.txt";
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(Optellen()));
+    QVERIFY(venster.Vragen()->setData(venster.Vragen()->index(0, KolomGoed), QStringLiteral("twaalf")));
+    const fs::path ander = map_ / "DATA" / "ander.txt";
+    if (wat == "inhoud") {
+      Schrijf(bestand, "anders\r\n");
+    } else if (wat == "eigenaar" || wat == "bestand") {
+      Schrijf(ander, "anders\r\n");
+      if (wat == "eigenaar") QCOMPARE(::chown(ander.c_str(), 12345, 12345), 0);
+      fs::rename(ander, bestand);
+    } else if (wat == "koppeling") {
+      Schrijf(ander, Vier);
+      fs::remove(bestand);
+      fs::create_symlink("ander.txt", bestand);
+    } else {
+      fs::remove(bestand);
+    }
+    script.keuzes = {1};  // do not save
+    QVERIFY(!venster.SlaOp());
+    QCOMPARE(script.gevraagd, QStringList{QStringLiteral("Bestand is veranderd")});
+    QVERIFY2(script.kiesTeksten.value(0).contains(tekst), qPrintable(script.kiesTeksten.value(0)));
+    QVERIFY(venster.Gewijzigd());
+  }
+
+  // Where colleagues may write the folder, a link standing where the file
+  // was, or where a new subject's file is to come, is never saved through:
+  // the save says why, nothing outside the folder changes, and the work
+  // stays in the window.
+  void LinkWhereOthersMayWriteIsRefused_data() {
+    QTest::addColumn<bool>("nieuw");
+    QTest::newRow("open_file") << false;
+    QTest::newRow("new_subject") << true;
+  }
+  void LinkWhereOthersMayWriteIsRefused() {
+    QFETCH(bool, nieuw);
+    Inhoud(Vier);
+    fs::permissions(map_ / "DATA", fs::perms(0775));
+    fs::create_directories(map_ / "thuis");
+    const fs::path eigen = map_ / "thuis" / ".bashrc";
+    Schrijf(eigen, "alias ls='ls --color'\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    std::string naam = "optellen.txt";
+    if (nieuw) {
+      script.teksten = {QStringLiteral("Landen")};
+      venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0));
+      venster.NieuwOnderwerp();
+      QVERIFY(venster.Vragen()->VoegRijenIn(0, {{"Hoofdstad van Peru?", "Lima", "Quito", "Bogota"}}));
+      naam = "landen.txt";
+    } else {
+      venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+      QVERIFY(venster.Vragen()->setData(venster.Vragen()->index(0, KolomGoed), QStringLiteral("twaalf")));
+      fs::remove(map_ / "DATA" / naam);
+    }
+    fs::create_symlink(eigen, map_ / "DATA" / naam);
+    script.keuzes = {0, 0, 0};  // save all the same, should it ask
+    QVERIFY(!venster.SlaOp());
+    QVERIFY2(script.gevraagd.join('\n').contains(
+                 QStringLiteral("is vervangen door een koppeling naar een ander bestand; er is niets opgeslagen")),
+             qPrintable(script.gevraagd.join('\n')));
+    QCOMPARE(Lees(eigen), std::string("alias ls='ls --color'\n"));
+    QCOMPARE(fs::read_symlink(map_ / "DATA" / naam), eigen);
+    QVERIFY(!fs::exists(map_ / "thuis" / ".bashrc.bak"));
+    QVERIFY(venster.Gewijzigd());
+  }
 };
 
 QTEST_MAIN(VensterTest)
