@@ -902,7 +902,7 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
       SplitsTekst(regel, ';', delen);
       if (delen.size() == 4) {
         ++o.vragen;
-        TelMee(SpeelVraag({delen[0], delen[1], delen[2], delen[3]}), raden);
+        TelMee(SpeelVraag({delen[0], delen[1], delen[2], delen[3]}), raden, nummer);
       }
       return;
     }
@@ -949,7 +949,7 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
       kopie.regel = nummer;
       kopie.regelTekst = regel;
     }
-    TelMee(eigen->raden, raden);
+    TelMee(eigen->raden, raden, nummer);
     if (AlleenSpaties(delen[3])) return;
     const std::string_view vorm = geheugen ? std::string_view(eigen->vorm) : vormen.emplace_back(std::move(nieuwe.vorm));
     const auto [plek, nieuw] = gezien.emplace(vorm, nummer);

@@ -76,6 +76,7 @@ inline constexpr const char* VraagTeLang = "vraag-te-lang";       // LetOp: ques
 inline constexpr const char* AntwoordTeBreed = "antwoord-te-breed";  // LetOp: answer wider than its label
 inline constexpr const char* OordeelTeBreed = "oordeel-te-breed";  // LetOp: the verdict with the right answer
 inline constexpr const char* Raadtruc = "raadtruc";               // LetOp: the right answer found by its form (Raden.h)
+inline constexpr const char* Getalvorm = "getalvorm";             // LetOp: ... by how its number is written
 // Lines of a menu file.
 inline constexpr const char* OnderwerpBovenCategorie = "onderwerp-boven-categorie";  // Fout
 inline constexpr const char* LegeCategorie = "lege-categorienaam";  // LetOp: a line of blanks only
