@@ -666,7 +666,10 @@ std::optional<std::string> Letternaam(char32_t c, std::string_view bytes) {
 
 bool IsSpelRegel(std::string_view regel) {
   if (regel.empty() || regel.front() != '*') return false;
-  return KleineLetters(ZonderBlanco(regel.substr(1))) == "voorlezen: spellen";
+  // Blanks do not count anywhere, so "Voorlezen : spellen" is the line too.
+  std::string zonder(regel.substr(1));
+  std::erase_if(zonder, [](char c) { return c == ' ' || c == '\t'; });
+  return KleineLetters(zonder) == "voorlezen:spellen";
 }
 
 std::string Uitspreekbaar(std::string_view tekst) { return Uitspraak(tekst).Maak(); }
