@@ -416,6 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindGeval{"dots_for_a_wrong_answer", "Parijs;...;Berlijn;Hoofdstad van Frankrijk?\r\n" + Tien(),
                   {{code::NogInvullen, 1, Ernst::LetOp}}, "het eerste foute antwoord (deel 2) staat nog \"...\""},
         KindGeval{"question_mark_for_the_question", "Parijs;Rome;Berlijn;?\r\n" + Tien(), {{code::NogInvullen, 1, Ernst::LetOp}}},
+        KindGeval{"question_mark_for_the_question_of_a_sum", "12;11;13;?\r\n" + Tien(), {{code::NogInvullen, 1, Ernst::LetOp}}},
         KindGeval{"still_to_fill_in", "Parijs;Rome;nog invullen;Hoofdstad?\r\n" + Tien(), {{code::NogInvullen, 1, Ernst::LetOp}}},
         KindGeval{"signs_that_are_answers", "-;+;x;Welk teken is min?\r\n...;!;?;Welk teken heet beletselteken?\r\n" + Tien(), {}},
         // The comment line for spelled answers, written otherwise.
