@@ -982,11 +982,18 @@ void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, RegelGehe
   std::replace(gevraagd.begin(), gevraagd.end(), '\\', '/');
   if (b.naam != gevraagd) {
     const bool hoofdletters = GelijkBehalveHoofdletters(b.naam, gevraagd);
+    // A name a Mac wrote with the accent as a mark of its own, asked for
+    // by a menu in UTF-8.
+    const bool losAccent = !hoofdletters && IsUtf8(gevraagd) && Samengesteld(b.naam) != b.naam;
     ov.meldingen.push_back({0, Ernst::Info, code::AndereSchrijfwijze,
                             "Gevonden als " + NaarUtf8(b.naam) +
                                 (hoofdletters ? " (de hoofdletters verschillen; dat geeft niet)."
-                                              : " (het menu is in een andere tekenset opgeslagen; dat geeft niet, "
-                                                "maar namen zonder accenten zijn het veiligst)."),
+                                 : losAccent
+                                     ? " (in de bestandsnaam staat het accent als los teken achter de letter, zoals "
+                                       "een Mac dat schrijft; dat geeft niet, maar namen zonder accenten zijn het "
+                                       "veiligst)."
+                                     : " (het menu is in een andere tekenset opgeslagen; dat geeft niet, maar namen "
+                                       "zonder accenten zijn het veiligst)."),
                             {}});
   }
   // A newer copy saved beside it under a download's name is not read.

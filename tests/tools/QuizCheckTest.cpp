@@ -480,6 +480,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"geen vragen\".\n"},
                   {"Bedoelt"}},
         // A menu saved in Windows-1252 names a file that Linux names in UTF-8.
+        // A Mac writes the accent as a mark of its own; the quiz finds the file.
+        MenuGeval{"accent_written_apart_in_the_file_name", "Provincies\r\nFriesland;frysl\xC3\xA2n\r\n",
+                  {{"frysla\xCC\x82n.txt", Vragen(10)}}, 0,
+                  {"fryslân.txt, 10 vragen\n      Gevonden als frysla\xCC\x82n.txt (in de bestandsnaam staat het accent "
+                   "als los teken achter de letter, zoals een Mac dat schrijft;",
+                   "in orde."},
+                  {"Fout"}},
         MenuGeval{"accented_name_from_a_windows_1252_menu", "Provincies\r\nFriesland;frysl\xE2n\r\n",
                   {{"fryslân.txt", Vragen(10)}}, 0,
                   {"Onderwerp \"Friesland\" (regel 2): fryslân.txt, 10 vragen\n      Gevonden als fryslân.txt (het "
