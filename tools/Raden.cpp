@@ -255,6 +255,11 @@ struct Vraag {
   std::array<std::vector<std::u32string>, 3> woorden;
   std::array<std::optional<Getal>, 3> getal;
   std::vector<std::u32string> vraagWoorden;
+  // The edit distances of the pairs, each across from the answer left out:
+  // {1-2, 0-2, 0-1}; only when every answer is a spelling (LangsteSpelling).
+  std::optional<std::array<std::size_t, 3>> paar;
+  // The distance between answers a and b (a != b).
+  std::size_t Afstand(std::size_t a, std::size_t b) const { return (*paar)[3 - a - b]; }
 };
 
 Vraag Ontleed(const RaadVraag& r) {
@@ -267,6 +272,10 @@ Vraag Ontleed(const RaadVraag& r) {
   }
   for (auto& w : Woorden(Tekens(r[3]))) {
     if (IsCijfer(w[0]) ? w.size() >= 4 : w.size() >= 4 && !IsVulwoord(w)) v.vraagWoorden.push_back(std::move(w));
+  }
+  if (std::all_of(v.lengte.begin(), v.lengte.end(), [](std::size_t n) { return n <= LangsteSpelling; })) {
+    v.paar = {check::Afstand(v.antwoord[1], v.antwoord[2]), check::Afstand(v.antwoord[0], v.antwoord[2]),
+              check::Afstand(v.antwoord[0], v.antwoord[1])};
   }
   return v;
 }
@@ -313,14 +322,8 @@ Keus Speel(Truc truc, const Vraag& v) {
     }
     case Truc::Tussenvorm: {
       // Spellings of a word, not numbers (those have tricks of their own).
-      if (getallen) return k;
-      for (const std::size_t n : v.lengte) {
-        if (n > LangsteSpelling) return k;
-      }
-      const std::size_t d[3][3] = {{0, Afstand(v.antwoord[0], v.antwoord[1]), Afstand(v.antwoord[0], v.antwoord[2])},
-                                   {0, 0, Afstand(v.antwoord[1], v.antwoord[2])},
-                                   {0, 0, 0}};
-      auto afstand = [&](std::size_t a, std::size_t b) { return a < b ? d[a][b] : d[b][a]; };
+      if (getallen || !v.paar) return k;
+      auto afstand = [&](std::size_t a, std::size_t b) { return v.Afstand(a, b); };
       if (afstand(0, 1) == 0 || afstand(0, 2) == 0 || afstand(1, 2) == 0) return k;
       // The one that lies on the way from one to the other, one edit from
       // at least one of them: "gebeurt" - "gebeurd" - "gebeurde".
@@ -344,13 +347,9 @@ Keus Speel(Truc truc, const Vraag& v) {
     }
     case Truc::Buitenbeentje: {
       // Words and sentences; numbers have tricks of their own.
-      if (getallen) return k;
-      for (const std::size_t n : v.lengte) {
-        if (n > LangsteSpelling) return k;
-      }
+      if (getallen || !v.paar) return k;
       // The pair nearest each other; the third is the odd one out.
-      const std::array<std::size_t, 3> paar{Afstand(v.antwoord[1], v.antwoord[2]), Afstand(v.antwoord[0], v.antwoord[2]),
-                                            Afstand(v.antwoord[0], v.antwoord[1])};
+      const std::array<std::size_t, 3>& paar = *v.paar;
       if (std::find(paar.begin(), paar.end(), 0u) != paar.end()) return k;
       k.kies = Beste(paar, [](std::size_t a, std::size_t b) { return a < b; });
       k.telt = k.kies.has_value();
@@ -367,13 +366,9 @@ Keus Speel(Truc truc, const Vraag& v) {
       return k;
     }
     case Truc::MeestGelijkend: {
-      for (const std::size_t n : v.lengte) {
-        if (n > LangsteSpelling) return k;
-      }
+      if (!v.paar) return k;
       k.telt = true;
-      const std::size_t d01 = Afstand(v.antwoord[0], v.antwoord[1]);
-      const std::size_t d02 = Afstand(v.antwoord[0], v.antwoord[2]);
-      const std::size_t d12 = Afstand(v.antwoord[1], v.antwoord[2]);
+      const std::size_t d01 = v.Afstand(0, 1), d02 = v.Afstand(0, 2), d12 = v.Afstand(1, 2);
       const std::array<std::size_t, 3> som{d01 + d02, d01 + d12, d02 + d12};
       k.kies = Beste(som, [](std::size_t a, std::size_t b) { return a < b; });
       return k;
