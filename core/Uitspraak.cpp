@@ -11,12 +11,6 @@ namespace quiz {
 
 namespace {
 
-std::string_view ZonderBlanco(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // One code point read from UTF-8; a byte that starts no valid sequence is
 // read as a code point of its own, so nothing is ever lost.
 struct Teken {

@@ -836,10 +836,10 @@ std::optional<Verwant> VerwantVan(std::string_view naam) {
   }
   for (std::size_t p = stam.find('-'); p != std::string_view::npos && p > 0; p = stam.find('-', p + 1)) {
     const std::string_view computer = stam.substr(p + 1);
-    const bool naam = computer.size() >= 3 && std::all_of(computer.begin(), computer.end(), [](char c) {
+    const bool computernaam = computer.size() >= 3 && std::all_of(computer.begin(), computer.end(), [](char c) {
       return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
     }) && std::any_of(computer.begin(), computer.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-    if (naam) return Verwant{code::Conflictkopie, std::string(stam.substr(0, p)) + ".txt"};
+    if (computernaam) return Verwant{code::Conflictkopie, std::string(stam.substr(0, p)) + ".txt"};
   }
   return std::nullopt;
 }
@@ -1660,10 +1660,10 @@ Verslag Controleer(const std::string& pad, const LeesFunctie& lees, const TekstM
   }
   // A new menu saved in DATA, while the quiz still reads the old one.
   for (const std::string& n : Namen(v.dataMap)) {
-    const std::string pad = v.dataMap + "/" + n;
-    if (BepaalSoort(n) != Soort::Menu || !BestandBestaat(pad)) continue;
+    const std::string ander = v.dataMap + "/" + n;
+    if (BepaalSoort(n) != Soort::Menu || !BestandBestaat(ander)) continue;
     struct stat nieuw, oud;
-    const bool nieuwer = ::stat(pad.c_str(), &nieuw) == 0 && ::stat(v.bestand.c_str(), &oud) == 0 &&
+    const bool nieuwer = ::stat(ander.c_str(), &nieuw) == 0 && ::stat(v.bestand.c_str(), &oud) == 0 &&
                          nieuw.st_mtime > oud.st_mtime;
     v.meldingen.push_back({0, Ernst::LetOp, code::NieuwerMenu,
                            "In de map DATA staat ook een menubestand, " + Aangehaald("DATA/" + n) +

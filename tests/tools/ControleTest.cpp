@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindGeval{"only_an_accent", "caf\xC3\xA9;CAFE;bar;Waar drink je koffie?\r\n" + Tien(),
                   {{code::AlleenAccent, 1, Ernst::LetOp}}, "alleen in een accent"},
         KindGeval{"only_an_accent_in_a_spelling_file",
-                  "* Voorlezen: spellen\r\nidee\xC3\xABn;ideeen;idee\xC3\xABen;Welk woord is goed geschreven?\r\n" + Tien(), {}},
+                  "* Voorlezen: spellen\r\nidee\xC3\xABn;ideeen;idee\xC3\xAB" "en;Welk woord is goed geschreven?\r\n" + Tien(), {}},
         // Marks of a word processor or a conversion on the lines.
         KindGeval{"bullet_before_the_line", "\xE2\x80\xA2 Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
                   {{code::Opsommingsteken, 1, Ernst::LetOp}}, "opsommingsteken (\xE2\x80\xA2)"},
