@@ -147,10 +147,11 @@ bool Bestaat(const std::string& pad) {
 
 
 // The entry of `map` named `deel`; else one whose name differs only in case;
-// else, when `deel` is no valid UTF-8 (a name from a menu file saved in
-// Windows-1252), one whose UTF-8 name reads as the same text, case ignored.
-// Of several, the first in byte order, so the choice does not depend on the
-// disk.
+// else one whose name reads as the same text, case ignored: when `deel` is
+// no valid UTF-8 (a name from a menu file saved in Windows-1252) its UTF-8
+// name, and names compared in composed form (a Mac writes "é" as "e" and an
+// accent mark). Of several, the first in byte order, so the choice does not
+// depend on the disk.
 std::string ZoekDeel(const std::string& map, std::string_view deel) {
   std::string exact = map;
   if (exact.empty() || exact.back() != '/') exact += '/';
@@ -159,15 +160,14 @@ std::string ZoekDeel(const std::string& map, std::string_view deel) {
   if (Bestaat(exact)) return exact;
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(map.empty() ? "/" : map.c_str()), ::closedir);
   if (!dir) return exact;
-  const bool alsTekst = !IsUtf8(deel);
-  const std::string gezocht = alsTekst ? KleineLetters(NaarUtf8(deel)) : std::string();
+  const std::string gezocht = KleineLetters(Samengesteld(NaarUtf8(deel)));
   std::string beste;
   std::string besteAlsTekst;
   while (const dirent* e = ::readdir(dir.get())) {
     const std::string_view naam(e->d_name);
     if (GelijkBehalveHoofdletters(naam, deel)) {
       if (beste.empty() || naam < beste) beste = naam;
-    } else if (alsTekst && beste.empty() && IsUtf8(naam) && KleineLetters(naam) == gezocht) {
+    } else if (beste.empty() && IsUtf8(naam) && KleineLetters(Samengesteld(naam)) == gezocht) {
       if (besteAlsTekst.empty() || naam < besteAlsTekst) besteAlsTekst = naam;
     }
   }

@@ -18,8 +18,13 @@ void VoegToe(std::string& uit, char32_t c) {
   } else if (c < 0x800) {
     uit += static_cast<char>(0xC0 | (c >> 6));
     uit += static_cast<char>(0x80 | (c & 0x3F));
-  } else {  // Windows-1252 has nothing beyond the Basic Multilingual Plane
+  } else if (c < 0x10000) {
     uit += static_cast<char>(0xE0 | (c >> 12));
+    uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    uit += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    uit += static_cast<char>(0xF0 | (c >> 18));
+    uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     uit += static_cast<char>(0x80 | (c & 0x3F));
   }
@@ -129,6 +134,82 @@ std::string KleineLetters(std::string_view utf8) {
       if (d >= 0x80 && d <= 0x9E && d != 0x97) uit[i + 1] = static_cast<char>(d + 0x20);
       ++i;
     }
+  }
+  return uit;
+}
+
+bool IsOnzichtbaar(char32_t c) {
+  return c == 0xA0 || c == 0xAD || c == 0x202F || c == 0x2007 || (c >= 0x200B && c <= 0x200D) || c == 0x2060 ||
+         c == 0xFEFF;
+}
+
+namespace {
+
+// The letter without its accent, for the Latin-1 letters, as a small letter;
+// others unchanged.
+char32_t ZonderAccent(char32_t c) {
+  static constexpr char32_t Basis[64] = {
+      U'a', U'a', U'a', U'a', U'a', U'a', 0xE6, U'c', U'e', U'e', U'e', U'e', U'i', U'i', U'i', U'i',
+      0xF0, U'n', U'o', U'o', U'o', U'o', U'o', 0xD7, 0xF8, U'u', U'u', U'u', U'u', U'y', 0xFE, 0xDF,
+      U'a', U'a', U'a', U'a', U'a', U'a', 0xE6, U'c', U'e', U'e', U'e', U'e', U'i', U'i', U'i', U'i',
+      0xF0, U'n', U'o', U'o', U'o', U'o', U'o', 0xF7, 0xF8, U'u', U'u', U'u', U'u', U'y', 0xFE, U'y'};
+  if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
+  if (c >= 0xC0 && c <= 0xFF) return Basis[c - 0xC0];
+  return c;
+}
+
+}  // namespace
+
+std::string Samengesteld(std::string_view utf8) {
+  // Capital, accent mark, composed capital; the small letters are 0x20 on.
+  static constexpr char32_t Tabel[][3] = {
+      {U'A', 0x300, 0xC0}, {U'A', 0x301, 0xC1}, {U'A', 0x302, 0xC2}, {U'A', 0x303, 0xC3}, {U'A', 0x308, 0xC4},
+      {U'A', 0x30A, 0xC5}, {U'C', 0x327, 0xC7}, {U'E', 0x300, 0xC8}, {U'E', 0x301, 0xC9}, {U'E', 0x302, 0xCA},
+      {U'E', 0x308, 0xCB}, {U'I', 0x300, 0xCC}, {U'I', 0x301, 0xCD}, {U'I', 0x302, 0xCE}, {U'I', 0x308, 0xCF},
+      {U'N', 0x303, 0xD1}, {U'O', 0x300, 0xD2}, {U'O', 0x301, 0xD3}, {U'O', 0x302, 0xD4}, {U'O', 0x303, 0xD5},
+      {U'O', 0x308, 0xD6}, {U'U', 0x300, 0xD9}, {U'U', 0x301, 0xDA}, {U'U', 0x302, 0xDB}, {U'U', 0x308, 0xDC},
+      {U'Y', 0x301, 0xDD}};
+  if ((utf8.find('\xCC') == std::string_view::npos && utf8.find('\xCD') == std::string_view::npos) ||
+      !IsUtf8(utf8)) {
+    return std::string(utf8);  // no accent mark of its own (U+0300..U+036F), or no UTF-8
+  }
+  std::u32string tekens = CodePunten(utf8);
+  std::u32string samen;
+  samen.reserve(tekens.size());
+  for (const char32_t c : tekens) {
+    if (c >= 0x300 && c <= 0x36F && !samen.empty()) {
+      char32_t& vorige = samen.back();
+      if (vorige == U'y' && c == 0x308) {
+        vorige = 0xFF;
+        continue;
+      }
+      const bool klein = vorige >= U'a' && vorige <= U'z';
+      const char32_t hoofd = klein ? vorige - 0x20 : vorige;
+      bool gevonden = false;
+      for (const auto& r : Tabel) {
+        if (r[0] != hoofd || r[1] != c) continue;
+        vorige = klein ? r[2] + 0x20 : r[2];
+        gevonden = true;
+        break;
+      }
+      if (gevonden) continue;
+    }
+    samen += c;
+  }
+  std::string uit;
+  uit.reserve(utf8.size());
+  for (const char32_t c : samen) VoegToe(uit, c);
+  return uit;
+}
+
+std::string Gelijkvorm(std::string_view bytes) {
+  std::string uit;
+  uit.reserve(bytes.size());
+  for (const char32_t c : CodePunten(NaarUtf8(bytes))) {
+    // Blanks, invisible characters and accents written as a mark of their
+    // own after the letter (as a Mac writes them).
+    if (c == U' ' || c == U'\t' || IsOnzichtbaar(c) || (c >= 0x300 && c <= 0x36F)) continue;
+    VoegToe(uit, ZonderAccent(c));
   }
   return uit;
 }

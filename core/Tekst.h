@@ -33,4 +33,22 @@ std::optional<std::string> NaarCp1252(std::string_view utf8);
 // "fryslân" compare equal. Everything else is kept.
 std::string KleineLetters(std::string_view utf8);
 
+// UTF-8 `utf8` with every Latin-1 letter written as a letter and an accent
+// mark of its own ("e" and U+0301, as a Mac writes names) made the one
+// letter ("\u00E9"): the composed form (NFC) for those letters.
+std::string Samengesteld(std::string_view utf8);
+
+// True for the characters that show as nothing or as a blank although they
+// are no ordinary space: the non-breaking and narrow spaces, the soft
+// hyphen, zero-width spaces and joiners, the word joiner and a byte-order
+// mark inside a text.
+bool IsOnzichtbaar(char32_t c);
+
+// A text as a child tells it apart on a button: `bytes` decoded (see
+// NaarUtf8), without blanks and invisible characters (IsOnzichtbaar), in
+// small letters and without accents ("Café", "cafe\u0301", "ca fe" and
+// "CAFE" are all "cafe"). Two texts with the same form look alike to a
+// child. UTF-8.
+std::string Gelijkvorm(std::string_view bytes);
+
 }  // namespace quiz

@@ -11,12 +11,6 @@ namespace quiz {
 
 namespace {
 
-std::string_view ZonderBlanco(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 // One code point read from UTF-8; a byte that starts no valid sequence is
 // read as a code point of its own, so nothing is ever lost.
 struct Teken {
@@ -666,7 +660,10 @@ std::optional<std::string> Letternaam(char32_t c, std::string_view bytes) {
 
 bool IsSpelRegel(std::string_view regel) {
   if (regel.empty() || regel.front() != '*') return false;
-  return KleineLetters(ZonderBlanco(regel.substr(1))) == "voorlezen: spellen";
+  // Blanks do not count anywhere, so "Voorlezen : spellen" is the line too.
+  std::string zonder(regel.substr(1));
+  std::erase_if(zonder, [](char c) { return c == ' ' || c == '\t'; });
+  return KleineLetters(zonder) == "voorlezen:spellen";
 }
 
 std::string Uitspreekbaar(std::string_view tekst) { return Uitspraak(tekst).Maak(); }

@@ -13,8 +13,8 @@ namespace quiz {
 inline constexpr std::string_view SpelRegel = "* Voorlezen: spellen";
 
 // True when `regel` (one line of a question file, without its line end) is
-// that comment: "*", then "Voorlezen: spellen" with any blanks around it and
-// in any case.
+// that comment: "*", then "Voorlezen: spellen" with any blanks around its
+// words and the colon (or none) and in any case.
 bool IsSpelRegel(std::string_view regel);
 
 // UTF-8 `tekst` as speakable Dutch UTF-8: signs, numbers and abbreviations

@@ -7,6 +7,7 @@
 #include "core/Kwis.h"
 #include "core/Menu.h"
 #include "core/Tekst.h"
+#include "core/Uitspraak.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,12 +54,19 @@ std::string_view ZonderSpatiesAanRand(std::string_view s) {
   return s;
 }
 
-// A text as the child reads it: decoded, small letters, without blanks. Two
-// texts that give the same look the same on a button.
-std::string Gelijkvorm(std::string_view bytes) {
-  std::string s = KleineLetters(NaarUtf8(bytes));
-  s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return IsSpatie(c); }), s.end());
-  return s;
+// A text as the child reads it on a button: decoded, accents composed, small
+// letters, without blanks and invisible characters, but with its accents.
+std::u32string MetAccenten(std::string_view bytes) {
+  std::u32string uit;
+  for (const char32_t c : CodePunten(KleineLetters(Samengesteld(NaarUtf8(bytes))))) {
+    if (c != U' ' && c != U'\t' && !IsOnzichtbaar(c)) uit += c;
+  }
+  return uit;
+}
+
+bool HeeftOnzichtbaar(std::string_view bytes) {
+  const std::u32string t = CodePunten(NaarUtf8(bytes));
+  return std::any_of(t.begin(), t.end(), IsOnzichtbaar);
 }
 
 // A name from a file, decoded and in quotes, so that blanks around it show.
@@ -250,6 +258,109 @@ std::optional<Verminkt> BeoordeelLetters(std::string_view deel) {
   return std::nullopt;
 }
 
+// ---- Marks of a word processor, placeholders ------------------------------------
+
+bool IsLetterTeken(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+// The bullet a word processor puts before each item of a list, when the
+// part begins with one (UTF-8): "•", "▪", "◦" and the like, the bullet of
+// Word's symbol font, or "-", "–" and "·" followed by a blank.
+std::optional<std::string> Opsommingsteken(std::string_view deel) {
+  const std::string utf8 = NaarUtf8(ZonderSpatiesAanRand(deel));
+  const std::u32string t = CodePunten(utf8);
+  if (t.size() < 2) return std::nullopt;
+  const char32_t c = t[0];
+  const bool altijd = c == 0x2022 || c == 0x25AA || c == 0x25AB || c == 0x25E6 || c == 0x25CF || c == 0x25A0 ||
+                      c == 0x2023 || c == 0x2043 || c == 0x27A2 || c == 0xF0B7 || c == 0xF0A7 || c == 0xF0D8;
+  const bool metSpatie = c == U'-' || c == 0x2013 || c == 0x2014 || c == 0xB7;
+  if (!altijd && !(metSpatie && IsSpatie(static_cast<char>(t[1])))) return std::nullopt;
+  std::size_t n = 1;
+  while (n < utf8.size() && IsVervolgByte(static_cast<unsigned char>(utf8[n]))) ++n;
+  return utf8.substr(0, n);
+}
+
+// A letter lost by saving in a code page that lacks it: "Gen?ve" (a "?"
+// between letters) or the replacement character U+FFFD.
+bool HeeftVerlorenLetter(std::string_view deel) {
+  const std::u32string t = CodePunten(NaarUtf8(deel));
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == 0xFFFD) return true;
+    if (t[i] == U'?' && i > 0 && i + 1 < t.size() && IsLetterTeken(t[i - 1]) && IsLetterTeken(t[i + 1])) return true;
+  }
+  return false;
+}
+
+// A date a spreadsheet made of a fraction: "1/2" shows as "1-feb" (or
+// "feb-01", or "1-2-2026" with the year added).
+bool IsDatum(std::string_view deel) {
+  const std::string s = KleineLetters(std::string(ZonderSpatiesAanRand(deel)));
+  std::vector<std::string_view> d;
+  SplitsTekst(s, '-', d);
+  auto cijfers = [](std::string_view x, std::size_t van, std::size_t tot) {
+    return x.size() >= van && x.size() <= tot && std::all_of(x.begin(), x.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  auto maand = [](std::string_view x) {
+    if (x.ends_with('.')) x.remove_suffix(1);
+    for (const char* m : {"jan", "feb", "mrt", "mar", "apr", "mei", "may", "jun", "jul", "aug", "sep", "okt", "oct",
+                          "nov", "dec"}) {
+      if (x == m) return true;
+    }
+    return false;
+  };
+  if (d.size() == 2) return (cijfers(d[0], 1, 2) && maand(d[1])) || (maand(d[0]) && cijfers(d[1], 1, 2));
+  if (d.size() == 3) {
+    return (cijfers(d[0], 1, 2) && cijfers(d[1], 1, 2) && cijfers(d[2], 4, 4) && d[2].starts_with("20")) ||
+           (cijfers(d[0], 4, 4) && d[0].starts_with("20") && cijfers(d[1], 2, 2) && cijfers(d[2], 2, 2));
+  }
+  return false;
+}
+
+// A comment as other languages and files write it.
+bool IsAnderCommentaar(std::string_view regel) {
+  regel = ZonderSpatiesAanRand(regel);
+  return regel.starts_with('#') || regel.starts_with("//");
+}
+
+// What a teacher leaves to fill in later.
+bool IsPlekhouderWoord(std::string_view deel) {
+  const std::string w = Gelijkvorm(deel);
+  for (const char* p : {"noginvullen", "invullen", "nognietingevuld", "nietingevuld", "nnb", "todo", "xxx", "tbd",
+                        "volgtnog"}) {
+    if (w == p) return true;
+  }
+  return false;
+}
+bool IsPlekhouderTeken(std::string_view deel) {
+  deel = ZonderSpatiesAanRand(deel);
+  for (const std::string_view p : {"...", "\xE2\x80\xA6", "\x85", "?", "??", "???", "-", "--", "_", "__", "___"}) {
+    if (deel == p) return true;
+  }
+  return false;
+}
+bool HeeftWoord(std::string_view deel) {
+  std::size_t letters = 0;
+  for (const char32_t c : CodePunten(NaarUtf8(deel))) letters += IsLetterTeken(c) ? 1 : 0;
+  return letters >= 2;
+}
+
+// The comment line that asks for spelled answers, written a little
+// otherwise ("* Voorlezen: spellen.", "* Voorlezen: spelen").
+bool LijktVoorleesregel(std::string_view regel) {
+  if (regel.size() < 2 || regel.size() > 40 || IsSpelRegel(regel)) return false;
+  std::string z = KleineLetters(NaarUtf8(regel.substr(1)));
+  std::erase_if(z, [](char c) { return IsSpatie(c); });
+  return Afstand(CodePunten(z), U"voorlezen:spellen") <= 3;
+}
+
+// A cell of a spreadsheet's column of row numbers: "1", "12.", "104".
+bool IsRijnummer(std::string_view deel) {
+  deel = ZonderSpatiesAanRand(deel);
+  if (deel.ends_with('.')) deel.remove_suffix(1);
+  return !deel.empty() && deel.size() <= 4 && std::all_of(deel.begin(), deel.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // ---- Question files -----------------------------------------------------------
 
 constexpr std::string_view Vorm = " Een vraagregel is: goed antwoord;fout antwoord;fout antwoord;vraag";
@@ -280,6 +391,19 @@ void BeoordeelAantalDelen(std::string_view regel, const std::vector<std::string_
     b.code = code::KommaInPlaatsVanPuntkomma;
     b.tekst += " Er staan komma's waar puntkomma's horen: zet een ; tussen de vier delen.";
     return;
+  }
+  if (n == 5) {
+    // A spreadsheet's column of row numbers before or after the four.
+    const bool ervoor = IsRijnummer(delen[0]) && IsVraag(delen[4]) && !IsRijnummer(delen[1]);
+    const bool erna = IsRijnummer(delen[4]) && IsVraag(delen[3]) && !IsRijnummer(delen[0]);
+    if (ervoor || erna) {
+      b.code = code::Nummerkolom;
+      b.tekst += std::string(" Het ") + (ervoor ? "eerste" : "laatste") + " deel (" +
+                 NaarUtf8(ZonderSpatiesAanRand(delen[ervoor ? 0 : 4])) +
+                 ") is een nummer, zoals de kolom met nummers van een spreadsheet. Haal die kolom weg (verwijder "
+                 "hem in de spreadsheet voordat u opslaat, of haal in de teksteditor het nummer en de ; weg).";
+      return;
+    }
   }
   if (n > 4) {
     if (delen.back().empty() || AlleenSpaties(delen.back())) {
@@ -365,14 +489,28 @@ void BeoordeelVraag(const std::vector<std::string_view>& d, const TekstMaat* maa
   const std::string goed = Gelijkvorm(d[0]);
   for (std::size_t i = 1; i <= 2; ++i) {
     if (goed.empty() || Gelijkvorm(d[i]) != goed) continue;
-    melding(code::GoedAlsFout,
-            d[i] == d[0]
-                ? "Het goede antwoord " + Aangehaald(d[0]) + " staat ook als fout antwoord (deel " +
-                      std::to_string(i + 1) + "): dan tellen twee knoppen als goed. Kies een ander fout antwoord."
-                : "Het foute antwoord " + Aangehaald(d[i]) + " (deel " + std::to_string(i + 1) +
-                      ") lijkt op het goede antwoord " + Aangehaald(d[0]) +
-                      " (alleen hoofdletters of spaties verschillen): de leerling ziet twee dezelfde antwoorden, "
-                      "en maar één telt als goed. Kies een ander fout antwoord.");
+    const std::string deel = " (deel " + std::to_string(i + 1) + ")";
+    if (d[i] == d[0]) {
+      melding(code::GoedAlsFout, "Het goede antwoord " + Aangehaald(d[0]) + " staat ook als fout antwoord" + deel +
+                                     ": dan tellen twee knoppen als goed. Kies een ander fout antwoord.");
+    } else if (MetAccenten(d[i]) == MetAccenten(d[0])) {
+      melding(code::GoedAlsFout,
+              "Het foute antwoord " + Aangehaald(d[i]) + deel + " lijkt op het goede antwoord " + Aangehaald(d[0]) +
+                  (HeeftOnzichtbaar(d[0]) || HeeftOnzichtbaar(d[i])
+                       ? " (er staat een onzichtbaar teken in, zoals een harde spatie, een zacht afbreekstreepje of "
+                         "een spatie zonder breedte)"
+                       : " (alleen hoofdletters of spaties verschillen)") +
+                  ": de leerling ziet twee dezelfde antwoorden, en maar één telt als goed. Kies een ander fout "
+                  "antwoord.");
+    } else {
+      melding(code::AlleenAccent,
+              "Het foute antwoord " + Aangehaald(d[i]) + deel + " verschilt van het goede antwoord " +
+                  Aangehaald(d[0]) +
+                  " alleen in een accent (of in hoofdletters en spaties): op het scherm lijken ze bijna hetzelfde, "
+                  "en wie het antwoord weet, kiest toch vaak het verkeerde. Kies een ander fout antwoord. Gaat de "
+                  "vraag juist over dat accent, zet dan bovenaan het bestand de regel * Voorlezen: spellen; dan "
+                  "worden de antwoorden gespeld voorgelezen en meldt quiz-check dit niet.");
+    }
     break;
   }
   if (!AlleenSpaties(d[1]) && Gelijkvorm(d[1]) == Gelijkvorm(d[2]) && Gelijkvorm(d[1]) != goed) {
@@ -433,6 +571,49 @@ void BeoordeelVraag(const std::vector<std::string_view>& d, const TekstMaat* maa
     melding(code::SterVoorAntwoord, "Voor het antwoord " + Aangehaald(d[i]) +
                                         " staat een *; de leerling ziet die ster. Haal hem weg (het goede "
                                         "antwoord is altijd het eerste deel).");
+    break;
+  }
+  if (IsAnderCommentaar(d[0])) {
+    melding(code::AnderCommentaar,
+            "Deze regel begint met " + std::string(ZonderSpatiesAanRand(d[0]).starts_with('#') ? "#" : "//") +
+                ", maar in de quiz begint commentaar met een *. Nu is de regel een vraag, en ziet de leerling het "
+                "teken voor het goede antwoord. Is het commentaar, zet dan een * aan het begin van de regel; anders "
+                "haalt u het teken weg.");
+  } else if (const std::optional<std::string> teken = Opsommingsteken(d[0])) {
+    melding(code::Opsommingsteken,
+            "Voor het goede antwoord staat een opsommingsteken (" + *teken +
+                "), zoals een tekstverwerker dat voor elk item van een lijst zet. De leerling ziet het op de knop en "
+                "herkent daaraan het goede antwoord. Zet in de tekstverwerker de opsomming uit en sla opnieuw op, of "
+                "haal de tekens weg.");
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!HeeftVerlorenLetter(d[i])) continue;
+    melding(code::VerlorenLetters,
+            std::string("In ") + DeelNamen[i] + " staat een ? of \xEF\xBF\xBD waar een letter hoort (" + Aangehaald(d[i]) +
+                "). Zo raakt een letter met een accent kwijt als het bestand wordt opgeslagen of omgezet in een "
+                "tekenset zonder die letter. Typ de letter opnieuw en sla het bestand op als UTF-8.");
+    break;
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!IsDatum(d[i])) continue;
+    melding(code::DatumVoorBreuk,
+            std::string("In ") + DeelNamen[i] + " staat een datum (" + Aangehaald(d[i]) +
+                "). Was dit een breuk zoals 1/2? Een spreadsheet maakt van een breuk een datum. Typ in de "
+                "spreadsheet een ' voor de breuk ('1/2) of geef de kolom de opmaak Tekst, en sla opnieuw op.");
+    break;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    bool plekhouder = IsPlekhouderWoord(d[i]);
+    // "?", "..." and "-" can be answers (about punctuation); among words,
+    // or as the question, they stand for something still to write.
+    if (!plekhouder && IsPlekhouderTeken(d[i])) {
+      plekhouder = i == 3;
+      for (std::size_t j = 0; j < 3 && !plekhouder; ++j) plekhouder = j != i && HeeftWoord(d[j]);
+    }
+    if (!plekhouder) continue;
+    melding(code::NogInvullen, std::string("In ") + DeelNamen[i] + " staat nog " + Aangehaald(d[i]) +
+                                   ": dat lijkt een plek die nog ingevuld moest worden, en de leerling ziet het zo. "
+                                   "Vul het in, of zet een * voor de regel zolang de vraag niet af is.");
     break;
   }
   for (std::size_t i = 0; i < 4; ++i) {
@@ -567,6 +748,62 @@ std::optional<std::string> DownloadVan(std::string_view naam) {
   return n + ".txt";
 }
 
+// What the file `naam` in DATA is, when a sync service, a spreadsheet or a
+// word processor made it of a question file: the code of that kind and the
+// name it stands for (with ".txt").
+struct Verwant {
+  const char* code;
+  std::string naam;
+};
+std::optional<Verwant> VerwantVan(std::string_view naam) {
+  if (std::optional<std::string> van = DownloadVan(naam)) {
+    // A spreadsheet's download named after its sheet: "tafels - Blad1.csv".
+    const std::size_t streep = van->rfind(" - ");
+    if (streep != std::string::npos && streep > 0 && streep + 3 + 4 < van->size()) {
+      return Verwant{code::Werkbladnaam, van->substr(0, streep) + ".txt"};
+    }
+    return Verwant{code::DownloadNaam, std::move(*van)};
+  }
+  const std::size_t punt = naam.rfind('.');
+  if (punt == std::string_view::npos || punt == 0) return std::nullopt;
+  std::string_view stam = naam.substr(0, punt);
+  const std::string_view ext = naam.substr(punt);
+  // Saved from a word processor: "tafels.docx", "tafels.rtf", "tafels.txt.rtf".
+  for (const std::string_view e : {".docx", ".doc", ".rtf", ".odt", ".pages", ".pdf"}) {
+    if (!GelijkBehalveHoofdletters(ext, e)) continue;
+    if (EindigtOpTxt(stam)) stam.remove_suffix(4);
+    return Verwant{code::Opgemaakt, std::string(stam) + ".txt"};
+  }
+  const bool txt = GelijkBehalveHoofdletters(ext, ".txt");
+  // The same with a tab between the cells, or saved as text.
+  if (txt || GelijkBehalveHoofdletters(ext, ".tsv")) {
+    const std::size_t streep = stam.rfind(" - ");
+    if (streep != std::string_view::npos && streep > 0 && streep + 3 < stam.size()) {
+      return Verwant{code::Werkbladnaam, std::string(stam.substr(0, streep)) + ".txt"};
+    }
+  }
+  if (!txt) return std::nullopt;
+  // A sync service's copy when two computers changed the file:
+  // "tafels (conflicted copy 2026-01-05).txt", "tafels-LAPTOP-4F2A.txt".
+  const std::string klein = KleineLetters(std::string(stam));
+  const std::size_t conflict = klein.find("conflict");
+  if (conflict != std::string::npos) {
+    const std::size_t haakje = klein.rfind('(', conflict);
+    std::string_view voor = stam.substr(0, haakje == std::string::npos ? conflict : haakje);
+    voor = ZonderSpatiesAanRand(voor);
+    while (!voor.empty() && voor.back() == '-') voor.remove_suffix(1);
+    if (!voor.empty()) return Verwant{code::Conflictkopie, std::string(voor) + ".txt"};
+  }
+  for (std::size_t p = stam.find('-'); p != std::string_view::npos && p > 0; p = stam.find('-', p + 1)) {
+    const std::string_view computer = stam.substr(p + 1);
+    const bool computernaam = computer.size() >= 3 && std::all_of(computer.begin(), computer.end(), [](char c) {
+      return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    }) && std::any_of(computer.begin(), computer.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (computernaam) return Verwant{code::Conflictkopie, std::string(stam.substr(0, p)) + ".txt"};
+  }
+  return std::nullopt;
+}
+
 struct Hinttekst {
   const char* code;
   std::string tekst;
@@ -624,6 +861,21 @@ Hinttekst Hint(std::string_view gevraagd, std::string_view onderwerp, const std:
                      : " (zo noemt een browser of Verkenner een tweede exemplaar). Geef het de naam ") +
                 Aangehaald(gevraagd) + '.'};
   }
+  for (const std::string& n : namen) {
+    const std::optional<Verwant> v = VerwantVan(n);
+    if (!v || v->code == code::DownloadNaam || !GelijkBehalveHoofdletters(Samengesteld(v->naam), Samengesteld(gevraagd))) {
+      continue;
+    }
+    const std::string wat =
+        v->code == code::Opgemaakt
+            ? ", een opgemaakt document (uit Word, WordPad, Pages of een PDF). Het programma leest alleen platte "
+              "tekst: open het, kies Opslaan als, met als type Platte tekst (.txt), en de naam "
+        : v->code == code::Werkbladnaam
+            ? ", een download uit een spreadsheet, genoemd naar het werkblad. Geef het de naam "
+            : ", een kopie die OneDrive, Dropbox of Google Drive maakt als het bestand op twee computers tegelijk "
+              "veranderd is. Kijk of daarin de goede vragen staan en geef het de naam ";
+    return {v->code, " In de map DATA staat " + Aangehaald(n) + wat + Aangehaald(gevraagd) + '.'};
+  }
   if (!AlleenSpaties(onderwerp) && staatEr(std::string(ZonderSpatiesAanRand(onderwerp)) + ".txt")) {
     return {code::Omgewisseld, " In de map DATA staat " + Aangehaald(std::string(ZonderSpatiesAanRand(onderwerp)) + ".txt") +
                                    ": de naam en de bestandsnaam lijken omgewisseld. Eerst komt de naam die in het "
@@ -665,7 +917,12 @@ void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, RegelGehe
                               {}});
       return;
     case BronBestand::Staat::NietGevonden: {
-      Hinttekst hint = Hint(ov.bestand, ov.naam, b.namen);
+      Hinttekst hint = b.dieper.empty()
+                           ? Hint(ov.bestand, ov.naam, b.namen)
+                           : Hinttekst{code::MapDieper, " Het staat wel in een map in DATA: " + Aangehaald(b.dieper[0]) +
+                                                            ". Het programma zoekt in DATA zelf; zet het bestand "
+                                                            "daar neer (of schrijf in het menu de map voor de naam, "
+                                                            "met een /)."};
       ov.meldingen.push_back({0, Ernst::Fout, hint.code,
                               "Dit vragenbestand staat niet in de map DATA; het programma zegt dan \"Dit onderwerp "
                               "heeft geen vragen\"." +
@@ -685,18 +942,25 @@ void BeoordeelOnderwerp(const VragenBron& bron, const TekstMaat* maat, RegelGehe
   std::replace(gevraagd.begin(), gevraagd.end(), '\\', '/');
   if (b.naam != gevraagd) {
     const bool hoofdletters = GelijkBehalveHoofdletters(b.naam, gevraagd);
+    // A name a Mac wrote with the accent as a mark of its own, asked for
+    // by a menu in UTF-8.
+    const bool losAccent = !hoofdletters && IsUtf8(gevraagd) && Samengesteld(b.naam) != b.naam;
     ov.meldingen.push_back({0, Ernst::Info, code::AndereSchrijfwijze,
                             "Gevonden als " + NaarUtf8(b.naam) +
                                 (hoofdletters ? " (de hoofdletters verschillen; dat geeft niet)."
-                                              : " (het menu is in een andere tekenset opgeslagen; dat geeft niet, "
-                                                "maar namen zonder accenten zijn het veiligst)."),
+                                 : losAccent
+                                     ? " (in de bestandsnaam staat het accent als los teken achter de letter, zoals "
+                                       "een Mac dat schrijft; dat geeft niet, maar namen zonder accenten zijn het "
+                                       "veiligst)."
+                                     : " (het menu is in een andere tekenset opgeslagen; dat geeft niet, maar namen "
+                                       "zonder accenten zijn het veiligst)."),
                             {}});
   }
   // A newer copy saved beside it under a download's name is not read.
   const std::string_view gevonden = std::string_view(b.naam).substr(b.naam.rfind('/') + 1);
   for (const std::string& n : b.namen) {
-    const std::optional<std::string> van = DownloadVan(n);
-    if (!van || *van != gevonden) continue;
+    const std::optional<Verwant> van = VerwantVan(n);
+    if (!van || van->code == code::Opgemaakt || !GelijkBehalveHoofdletters(van->naam, gevonden)) continue;
     ov.meldingen.push_back({0, Ernst::LetOp, code::AndereVersie,
                             "Naast " + NaarUtf8(gevonden) + " staat in de map DATA ook " + Aangehaald(n) +
                                 "; het programma leest alleen " + NaarUtf8(gevonden) +
@@ -774,6 +1038,7 @@ void Tel(const std::vector<Bevinding>& meldingen, Telling& t) {
 struct RegelGeheugen::Regel {
   std::vector<Bevinding> bevindingen;
   std::string vorm;
+  std::array<std::string, 3> antwoorden;  // the answers as the child tells them apart
   RaadUitslag raden{};
   std::uint64_t ronde = 0;
 };
@@ -824,12 +1089,17 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
   std::vector<std::string_view> delen;
   // Question as the child reads it -> first line. The forms stand in the
   // memory of lines, or without one in `vormen`.
-  std::unordered_map<std::string_view, std::size_t> gezien;
+  // Question as the child reads it -> the lines it stands on, with their
+  // answers.
+  std::unordered_map<std::string_view, std::vector<std::pair<std::size_t, const std::array<std::string, 3>*>>> gezien;
   std::deque<std::string> vormen;
+  std::deque<std::array<std::string, 3>> antwoordVormen;
   std::size_t nummer = 0;
   bool eersteRegel = true;
   VorigeRegel vorige;  // for a question line broken over two lines
   std::array<TrucScore, AantalTrucs> raden = GeenScore();
+  bool spellen = false;  // a spelling file: answers that differ in an accent are meant
+  std::size_t opsomming = 0, opsommingRegel = 0;  // question lines after "* "
   VoorElkeRegel(inhoud, EindeVraagBestand, [&](std::string_view regel) {
     ++nummer;
     VorigeRegel nu{regel, nummer, false, std::nullopt};
@@ -841,8 +1111,23 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
     } bewaar{vorige, nu};
     Bevinding basis{nummer, Ernst::LetOp, {}, {}, std::string(regel)};
     if (!regel.empty() && regel.front() == '*') {
+      spellen = spellen || IsSpelRegel(regel);
+      if (LijktVoorleesregel(regel)) {
+        basis.code = code::Voorleesregel;
+        basis.tekst = "Deze regel lijkt de regel * Voorlezen: spellen, maar staat er net anders; de quiz herkent "
+                      "hem niet en leest de antwoorden als woorden voor. Schrijf * Voorlezen: spellen (hoofdletters "
+                      "en spaties mogen anders, een punt of een ander woord niet).";
+        o.bevindingen.push_back(std::move(basis));
+        return;
+      }
       // A "*" put before the right answer to mark it makes the line a comment.
       SplitsTekst(regel.substr(1), ';', delen);
+      // "* " before a question line: Google Docs writes a bulleted list so.
+      if (regel.size() > 1 && IsSpatie(regel[1]) && delen.size() == 4 && IsVraag(delen[3]) &&
+          !AlleenSpaties(delen[0])) {
+        if (opsomming++ == 0) opsommingRegel = nummer;
+        return;
+      }
       if (regel.size() > 1 && !IsSpatie(regel[1]) && delen.size() == 4 && IsVraag(delen[3]) &&
           !AlleenSpaties(delen[0])) {
         basis.code = code::SterVoorAntwoord;
@@ -862,7 +1147,7 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
       SplitsTekst(regel, ';', delen);
       if (delen.size() == 4) {
         ++o.vragen;
-        TelMee(SpeelVraag({delen[0], delen[1], delen[2], delen[3]}), raden);
+        TelMee(SpeelVraag({delen[0], delen[1], delen[2], delen[3]}), raden, nummer);
       }
       return;
     }
@@ -873,6 +1158,12 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
         basis.ernst = Ernst::Info;
         basis.code = code::LegeRegel;
         basis.tekst = "lege regel";
+      } else if (IsAnderCommentaar(kern)) {
+        basis.ernst = Ernst::Info;
+        basis.code = code::AnderCommentaar;
+        basis.tekst = "Deze regel begint met " + std::string(kern.starts_with('#') ? "#" : "//") +
+                      "; het programma slaat hem over omdat hij geen 4 delen heeft, maar in de quiz begint "
+                      "commentaar met een *. Zet er een * voor.";
       } else if (kop) {
         basis.ernst = Ernst::Info;
         basis.code = code::Kopregel;
@@ -901,6 +1192,7 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
     if (!eigen) {
       BeoordeelVraag(delen, maat, nieuwe.bevindingen, Bevinding{});
       if (!AlleenSpaties(delen[3])) nieuwe.vorm = Gelijkvorm(delen[3]);
+      for (std::size_t i = 0; i < 3; ++i) nieuwe.antwoorden[i] = Gelijkvorm(delen[i]);
       nieuwe.raden = SpeelVraag({delen[0], delen[1], delen[2], delen[3]});
       eigen = geheugen ? &geheugen->Bewaar(regel, std::move(nieuwe)) : &nieuwe;
     }
@@ -909,17 +1201,39 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
       kopie.regel = nummer;
       kopie.regelTekst = regel;
     }
-    TelMee(eigen->raden, raden);
+    TelMee(eigen->raden, raden, nummer);
     if (AlleenSpaties(delen[3])) return;
     const std::string_view vorm = geheugen ? std::string_view(eigen->vorm) : vormen.emplace_back(std::move(nieuwe.vorm));
-    const auto [plek, nieuw] = gezien.emplace(vorm, nummer);
-    if (!nieuw) {
+    const std::array<std::string, 3>* antwoorden =
+        geheugen ? &eigen->antwoorden : &antwoordVormen.emplace_back(std::move(nieuwe.antwoorden));
+    auto& eerder = gezien[vorm];
+    // A question asked again is a repeat when one of its right answers is
+    // among the other's answers; "Welk woord is goed gespeld?" over other
+    // words is a new question.
+    for (const auto& [r, a] : eerder) {
+      const auto heeft = [](const std::array<std::string, 3>& x, const std::string& w) {
+        return std::find(x.begin(), x.end(), w) != x.end();
+      };
+      if (!heeft(*a, (*antwoorden)[0]) && !heeft(*antwoorden, (*a)[0])) continue;
       basis.code = code::DubbeleVraag;
-      basis.tekst = "Deze vraag staat ook op regel " + std::to_string(plek->second) + '.';
+      basis.tekst = "Deze vraag staat ook op regel " + std::to_string(r) + '.';
       o.bevindingen.push_back(std::move(basis));
+      break;
     }
-    o.vraagTeksten.push_back({std::string(plek->first), nummer, std::string(regel)});
+    eerder.emplace_back(nummer, antwoorden);
+    o.vraagTeksten.push_back({std::string(gezien.find(vorm)->first), nummer, std::string(regel)});
   });
+  if (spellen) std::erase_if(o.bevindingen, [](const Bevinding& b) { return b.code == code::AlleenAccent; });
+  if (opsomming >= 2) {
+    o.bevindingen.push_back(
+        {0, o.vragen < MinimumEenSpeler ? Ernst::Fout : Ernst::LetOp, code::Opsomming,
+         std::to_string(opsomming) + " vraagregels beginnen met \"* \" en zijn daardoor commentaar (de eerste is regel " +
+             std::to_string(opsommingRegel) +
+             "): zo schrijft Google Docs een lijst met opsommingstekens als platte tekst. Die vragen doen niet mee. "
+             "Zet in Google Docs de opsomming uit voordat u het bestand downloadt, of haal aan het begin van die "
+             "regels de * en de spatie weg. (Hebt u die vragen met opzet uitgezet, dan is het goed zo.)",
+         {}});
+  }
   BeoordeelEindteken(inhoud, EindeVraagBestand, o.bevindingen);
   BeoordeelAantal(o.vragen, o.bevindingen);
   MeldRaden(raden, o.bevindingen);
@@ -982,9 +1296,17 @@ MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const
   std::map<std::string, std::size_t> categorieen;
   std::size_t nummer = 0;
   TekstLijst velden;
+  std::size_t opsommingRegel = 0;  // the first subject line after "* "
   VoorElkeRegel(inhoud, EindeMenuBestand, [&](std::string_view regel) {
     ++nummer;
-    if (!regel.empty() && regel.front() == '*') return;
+    if (!regel.empty() && regel.front() == '*') {
+      // "* Tafels;tafels": Google Docs writes a bulleted list so.
+      if (opsommingRegel == 0 && regel.size() > 1 && IsSpatie(regel[1])) {
+        SplitsTekst(regel.substr(1), ';', velden);
+        if (velden.size() == 2 && !AlleenSpaties(velden[0]) && !AlleenSpaties(velden[1])) opsommingRegel = nummer;
+      }
+      return;
+    }
     auto melding = [&](Ernst e, const char* c, std::string tekst) {
       o.bevindingen.push_back({nummer, e, c, std::move(tekst), std::string(regel)});
     };
@@ -1021,6 +1343,11 @@ MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const
         melding(Ernst::LetOp, code::Spaties,
                 "Er staat een spatie aan het begin of eind van het onderwerp " + Aangehaald(velden[0]) +
                     ". Haal die spatie weg.");
+      }
+      if (velden.size() >= 4 && !AlleenSpaties(velden[2]) && !AlleenSpaties(velden[3])) {
+        melding(Ernst::LetOp, code::TweeOnderwerpen,
+                "Op deze regel staan twee onderwerpen (" + Aangehaald(velden[0]) + " en " + Aangehaald(velden[2]) +
+                    "); het programma neemt alleen het eerste. Zet elk onderwerp op een eigen regel: naam;bestandsnaam.");
       }
       if (SpatiesAanRand(velden[1])) {
         melding(Ernst::LetOp, code::Spaties,
@@ -1096,6 +1423,14 @@ MenuOordeel BeoordeelMenu(std::string_view inhoud, const VragenBron& bron, const
   if (!onderwerpen) {
     o.bevindingen.push_back({0, Ernst::Fout, code::GeenOnderwerpen,
                              "Er staat geen enkel onderwerp in het menu; er valt dus niets te kiezen.", {}});
+    if (opsommingRegel != 0) {
+      o.bevindingen.push_back({opsommingRegel, Ernst::Fout, code::Opsomming,
+                               "Deze regel begint met \"* \" en is daardoor commentaar, net als de andere regels "
+                               "die zo beginnen: zo schrijft Google Docs een lijst met opsommingstekens als platte "
+                               "tekst. Zet in Google Docs de opsomming uit voordat u het bestand downloadt, of haal "
+                               "aan het begin van elke regel de * en de spatie weg.",
+                               regelTekst(opsommingRegel)});
+    }
   }
   std::stable_sort(o.bevindingen.begin(), o.bevindingen.end(),
                    [](const Bevinding& a, const Bevinding& b) { return (a.regel == 0 ? SIZE_MAX : a.regel) < (b.regel == 0 ? SIZE_MAX : b.regel); });
@@ -1146,7 +1481,17 @@ VragenBron MapBron(std::string dataMap, LeesFunctie lees) {
     if (!BestandBestaat(pad)) {
       b.staat = BronBestand::Staat::NietGevonden;
       // The folder the name would be in: DATA itself, or a folder in it.
-      b.namen = Namen(fs::path(pad).parent_path().string());
+      const std::string map = fs::path(pad).parent_path().string();
+      b.namen = Namen(map);
+      // And the folders in it, where an unpacked zip file or a copied
+      // folder puts the file one level down.
+      const std::string naam = fs::path(pad).filename().string();
+      for (const std::string& n : b.namen) {
+        std::error_code ec;
+        if (!fs::is_directory(map + "/" + n, ec)) continue;
+        const std::string daar = VindBestand(map + "/" + n, naam);
+        if (!daar.empty() && BestandBestaat(daar)) b.dieper.push_back(n + "/" + fs::path(daar).filename().string());
+      }
       return b;
     }
     b.naam = pad.substr(std::min(pad.size(), dataMap.size() + 1));
@@ -1171,9 +1516,10 @@ bool IsOvergeslagen(const Bevinding& b) {
   if (b.regel == 0) return false;
   // These two also name lines that are entries, as a warning.
   if (c == code::RegelAfgebroken || c == code::Kopregel) return b.ernst != Ernst::LetOp;
+  if (c == code::AnderCommentaar) return b.ernst == Ernst::Info;
   return c == code::LegeRegel || c == code::AantalDelen || c == code::KommaInPlaatsVanPuntkomma ||
          c == code::PuntkommaInVraag || c == code::OnderwerpBovenCategorie || c == code::Tabs ||
-         c == code::LegeRij;
+         c == code::LegeRij || c == code::Nummerkolom;
 }
 
 Soort BepaalSoort(std::string_view pad) {
@@ -1190,7 +1536,16 @@ namespace {
 // the program's folder, in DATA, or under a download's name. `root` is the
 // folder that should hold MENUS and DATA.
 std::optional<std::string> MenuElders(const fs::path& root) {
-  for (const std::string& map : {std::string("MENUS"), std::string("DATA"), std::string()}) {
+  std::vector<std::string> mappen{"MENUS", "DATA", ""};
+  // A folder named otherwise: "Menu", "Menu's", "menus (1)".
+  for (const std::string& n : Namen(root.string())) {
+    std::error_code ec;
+    if (n.size() >= 4 && GelijkBehalveHoofdletters(n.substr(0, 4), "menu") && !GelijkBehalveHoofdletters(n, "MENUS") &&
+        fs::is_directory(root / n, ec)) {
+      mappen.push_back(n);
+    }
+  }
+  for (const std::string& map : mappen) {
     const std::string pad = map.empty() ? root.string() : VindBestand(root.string(), map);
     if (pad.empty()) continue;
     for (const std::string& n : Namen(pad)) {
@@ -1262,6 +1617,20 @@ Verslag Controleer(const std::string& pad, const LeesFunctie& lees, const TekstM
   v.meldingen = std::move(o.bevindingen);
   if (std::optional<Bevinding> plek = BeoordeelMenuPlek(fs::absolute(fs::path(v.bestand)).lexically_normal())) {
     v.meldingen.insert(v.meldingen.begin(), std::move(*plek));
+  }
+  // A new menu saved in DATA, while the quiz still reads the old one.
+  for (const std::string& n : Namen(v.dataMap)) {
+    const std::string ander = v.dataMap + "/" + n;
+    if (BepaalSoort(n) != Soort::Menu || !BestandBestaat(ander)) continue;
+    struct stat nieuw, oud;
+    const bool nieuwer = ::stat(ander.c_str(), &nieuw) == 0 && ::stat(v.bestand.c_str(), &oud) == 0 &&
+                         nieuw.st_mtime > oud.st_mtime;
+    v.meldingen.push_back({0, Ernst::LetOp, code::NieuwerMenu,
+                           "In de map DATA staat ook een menubestand, " + Aangehaald("DATA/" + n) +
+                               (nieuwer ? ", nieuwer dan dit menu" : "") +
+                               ". De quiz leest alleen MENUS.TXT in de map MENUS. Staat het goede menu in DATA, "
+                               "zet het dan in de map MENUS in plaats van het oude, met de naam MENUS.TXT.",
+                           {}});
   }
   std::error_code ec;
   if (!fs::is_directory(v.dataMap, ec)) {

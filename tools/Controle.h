@@ -67,6 +67,7 @@ inline constexpr const char* GemengdeTekenset = "gemengde-tekenset";  // LetOp: 
 inline constexpr const char* VerminkteLetters = "verminkte-letters";  // LetOp: "GenÃ¨ve"
 inline constexpr const char* LeegDeel = "leeg-deel";              // LetOp
 inline constexpr const char* GoedAlsFout = "goed-als-fout";        // LetOp: right answer also a wrong one
+inline constexpr const char* AlleenAccent = "alleen-accent";      // LetOp: right and wrong differ in an accent only
 inline constexpr const char* DubbelFout = "dubbel-fout";           // LetOp: both wrong answers the same
 inline constexpr const char* VraagNietLaatst = "vraag-niet-laatst";  // LetOp: question before part 4
 inline constexpr const char* GeenCommentaar = "geen-commentaar";  // LetOp: blanks before "*"
@@ -75,7 +76,16 @@ inline constexpr const char* DubbeleVraag = "dubbele-vraag";      // LetOp: same
 inline constexpr const char* VraagTeLang = "vraag-te-lang";       // LetOp: question does not fit its panel
 inline constexpr const char* AntwoordTeBreed = "antwoord-te-breed";  // LetOp: answer wider than its label
 inline constexpr const char* OordeelTeBreed = "oordeel-te-breed";  // LetOp: the verdict with the right answer
+inline constexpr const char* Opsommingsteken = "opsommingsteken";  // LetOp: "•" of a list before the line
+inline constexpr const char* Opsomming = "opsomming";             // LetOp/Fout: lines "* " of a Google Docs list
+inline constexpr const char* VerlorenLetters = "verloren-letters";  // LetOp: "Gen?ve", a code page's loss
+inline constexpr const char* DatumVoorBreuk = "datum-voor-breuk";  // LetOp: "1-feb" where "1/2" was meant
+inline constexpr const char* AnderCommentaar = "ander-commentaar";  // "#" or "//" for a comment
+inline constexpr const char* NogInvullen = "nog-invullen";        // LetOp: "...", "?", "nog invullen" left in
+inline constexpr const char* Voorleesregel = "voorleesregel";     // LetOp: "* Voorlezen: spellen" not quite
+inline constexpr const char* Nummerkolom = "nummerkolom";         // Fout: a spreadsheet's number column
 inline constexpr const char* Raadtruc = "raadtruc";               // LetOp: the right answer found by its form (Raden.h)
+inline constexpr const char* Getalvorm = "getalvorm";             // LetOp: ... by how its number is written
 // Lines of a menu file.
 inline constexpr const char* OnderwerpBovenCategorie = "onderwerp-boven-categorie";  // Fout
 inline constexpr const char* LegeCategorie = "lege-categorienaam";  // LetOp: a line of blanks only
@@ -90,7 +100,13 @@ inline constexpr const char* Omgewisseld = "naam-en-bestand-omgewisseld";
 inline constexpr const char* OnzichtbaarTeken = "onzichtbaar-teken";  // a non-breaking space in a name
 inline constexpr const char* DownloadNaam = "download-naam";      // "name (1).txt", "name.csv" in DATA
 inline constexpr const char* AndereVersie = "andere-versie";      // LetOp: such a copy beside the file read
-inline constexpr const char* KommaInMenu = "komma-in-menu";       // a comma for the ";" of a subject
+inline constexpr const char* KommaInMenu = "komma-in-menu";
+inline constexpr const char* TweeOnderwerpen = "twee-onderwerpen";  // LetOp: a menu line naming two subjects
+inline constexpr const char* Conflictkopie = "conflictkopie";     // a sync service's copy ("tafels-LAPTOP.txt")
+inline constexpr const char* Werkbladnaam = "werkbladnaam";       // a spreadsheet download ("tafels - Blad1.csv")
+inline constexpr const char* Opgemaakt = "opgemaakt";             // "tafels.docx", "tafels.rtf", "tafels.txt.rtf"
+inline constexpr const char* MapDieper = "map-dieper";            // the file in a folder inside DATA
+inline constexpr const char* NieuwerMenu = "nieuwer-menu";        // LetOp: a newer menu file in DATA       // a comma for the ";" of a subject
 inline constexpr const char* MenuElders = "menu-elders";          // Fout: menu file misplaced or misnamed
 inline constexpr const char* BuitenData = "buiten-data";          // Fout
 inline constexpr const char* AndereSchrijfwijze = "andere-schrijfwijze";  // Info: found in other case/encoding
@@ -192,6 +208,9 @@ struct BronBestand {
   // The names in the folder of DATA the file is or would be in, for hints
   // and for copies saved beside it under another name.
   std::vector<std::string> namen;
+  // NietGevonden: the file under the asked name in a folder inside that
+  // folder ("groep 5/tafels.txt").
+  std::vector<std::string> dieper;
 };
 
 // Hands over the question file `bestand` (the hint + ".txt", bytes) as the

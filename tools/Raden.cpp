@@ -4,6 +4,7 @@
 #include "core/Tekst.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -88,12 +89,18 @@ std::vector<std::u32string> Woorden(const std::u32string& s) {
 struct Getal {
   double waarde = 0;
   std::u32string eenheid;
+  // How its digits are written: fewer than four, four or more together
+  // ("1000"), or in groups of three ("1 000", "1.000").
+  enum class Vorm { Kort, Aaneen, Groepen } vorm = Vorm::Kort;
 };
 
+bool IsGroepTeken(char32_t c) { return c == U'.' || c == U' ' || c == 0xA0 || c == 0x202F; }
+
 // Reads the number that starts at s[i] (a digit); moves i past it. Dutch
-// forms: "2,5", "1.000" (a point before three digits groups thousands),
-// "3/4", "19:30" (a time, in minutes).
-double LeesGetal(const std::u32string& s, std::size_t& i) {
+// forms: "2,5", "1.000" and "1 000" (a point or a blank before three digits
+// groups thousands, after a first group of at most three), "3/4", "19:30" (a
+// time, in minutes).
+double LeesGetal(const std::u32string& s, std::size_t& i, Getal::Vorm& vorm) {
   auto cijfers = [&](double& w) {
     std::size_t n = 0;
     while (i < s.size() && IsCijfer(s[i])) w = w * 10 + (s[i++] - U'0'), ++n;
@@ -101,11 +108,13 @@ double LeesGetal(const std::u32string& s, std::size_t& i) {
   };
   auto cijferNa = [&](std::size_t k) { return k + 1 < s.size() && IsCijfer(s[k + 1]); };
   double w = 0;
-  cijfers(w);
-  while (i + 3 < s.size() && s[i] == U'.' && IsCijfer(s[i + 1]) && IsCijfer(s[i + 2]) && IsCijfer(s[i + 3]) &&
-         (i + 4 >= s.size() || !IsCijfer(s[i + 4]))) {
+  const std::size_t eerste = cijfers(w);
+  vorm = eerste >= 4 ? Getal::Vorm::Aaneen : Getal::Vorm::Kort;
+  while (eerste <= 3 && i + 3 < s.size() && IsGroepTeken(s[i]) && IsCijfer(s[i + 1]) && IsCijfer(s[i + 2]) &&
+         IsCijfer(s[i + 3]) && (i + 4 >= s.size() || !IsCijfer(s[i + 4]))) {
     ++i;
     cijfers(w);
+    vorm = Getal::Vorm::Groepen;
   }
   if (i < s.size() && (s[i] == U',' || s[i] == U'.') && cijferNa(i)) {
     ++i;
@@ -136,8 +145,9 @@ std::optional<Getal> EnigGetal(const std::u32string& s) {
     if (g) return std::nullopt;  // a second number
     const std::size_t begin = i;
     Getal n;
-    n.waarde = LeesGetal(s, i);
-    if (begin > 0 && s[begin - 1] == U'-') n.waarde = -n.waarde;
+    n.waarde = LeesGetal(s, i, n.vorm);
+    // A minus sign: the hyphen, or the sign itself as a web page or Word writes it.
+    if (begin > 0 && (s[begin - 1] == U'-' || s[begin - 1] == U'\u2212')) n.waarde = -n.waarde;
     std::size_t k = i;
     while (k < s.size() && s[k] == U' ') ++k;
     if (k < s.size() && (s[k] == U'%' || s[k] == U'°')) {
@@ -203,13 +213,22 @@ bool HerhaaltVraag(const std::vector<std::u32string>& antwoord, const std::vecto
   return false;
 }
 
+// True when a word of the answer stands in the question exactly as it is
+// ("worden" in "Hij ... wakker. (worden)").
+bool HerhaaltLetterlijk(const std::vector<std::u32string>& antwoord, const std::vector<std::u32string>& vraag) {
+  for (const auto& a : antwoord) {
+    if (std::find(vraag.begin(), vraag.end(), a) != vraag.end()) return true;
+  }
+  return false;
+}
+
 // ---- The tricks ------------------------------------------------------------
 
 // What a trick makes of one question: not applicable, or applicable with a
 // pick (0, 1 or 2; 0 is the right answer) or none (a tie).
 struct Keus {
   bool telt = false;
-  std::optional<std::size_t> kies;
+  std::optional<std::size_t> kies;  // for VraagWoordFout: the answer struck out
 };
 
 // The one of three that differs from the other two, which are equal.
@@ -236,6 +255,11 @@ struct Vraag {
   std::array<std::vector<std::u32string>, 3> woorden;
   std::array<std::optional<Getal>, 3> getal;
   std::vector<std::u32string> vraagWoorden;
+  // The edit distances of the pairs, each across from the answer left out:
+  // {1-2, 0-2, 0-1}; only when every answer is a spelling (LangsteSpelling).
+  std::optional<std::array<std::size_t, 3>> paar;
+  // The distance between answers a and b (a != b).
+  std::size_t Afstand(std::size_t a, std::size_t b) const { return (*paar)[3 - a - b]; }
 };
 
 Vraag Ontleed(const RaadVraag& r) {
@@ -248,6 +272,10 @@ Vraag Ontleed(const RaadVraag& r) {
   }
   for (auto& w : Woorden(Tekens(r[3]))) {
     if (IsCijfer(w[0]) ? w.size() >= 4 : w.size() >= 4 && !IsVulwoord(w)) v.vraagWoorden.push_back(std::move(w));
+  }
+  if (std::all_of(v.lengte.begin(), v.lengte.end(), [](std::size_t n) { return n <= LangsteSpelling; })) {
+    v.paar = {check::Afstand(v.antwoord[1], v.antwoord[2]), check::Afstand(v.antwoord[0], v.antwoord[2]),
+              check::Afstand(v.antwoord[0], v.antwoord[1])};
   }
   return v;
 }
@@ -280,14 +308,67 @@ Keus Speel(Truc truc, const Vraag& v) {
       k.telt = true;
       k.kies = Beste(w, [](double a, double b) { return a < b; });
       return k;
-    case Truc::MeestGelijkend: {
-      for (const std::size_t n : v.lengte) {
-        if (n > LangsteSpelling) return k;
-      }
+    case Truc::VerGetal: {
+      if (!getallen) return k;
       k.telt = true;
-      const std::size_t d01 = Afstand(v.antwoord[0], v.antwoord[1]);
-      const std::size_t d02 = Afstand(v.antwoord[0], v.antwoord[2]);
-      const std::size_t d12 = Afstand(v.antwoord[1], v.antwoord[2]);
+      std::array<std::size_t, 3> orde{0, 1, 2};
+      std::sort(orde.begin(), orde.end(), [&](std::size_t a, std::size_t b) { return w[a] < w[b]; });
+      const double laag = w[orde[1]] - w[orde[0]], hoog = w[orde[2]] - w[orde[1]];
+      if (laag == 0 || hoog == 0) return k;  // two equal numbers: no pick
+      // Gaps equal but for the rounding of decimals count as equal.
+      const double marge = 1e-9 * std::max({std::abs(w[0]), std::abs(w[1]), std::abs(w[2]), 1.0});
+      k.kies = laag > hoog + marge ? orde[0] : hoog > laag + marge ? orde[2] : orde[1];
+      return k;
+    }
+    case Truc::Tussenvorm: {
+      // Spellings of a word, not numbers (those have tricks of their own).
+      if (getallen || !v.paar) return k;
+      auto afstand = [&](std::size_t a, std::size_t b) { return v.Afstand(a, b); };
+      if (afstand(0, 1) == 0 || afstand(0, 2) == 0 || afstand(1, 2) == 0) return k;
+      // The one that lies on the way from one to the other, one edit from
+      // at least one of them: "gebeurt" - "gebeurd" - "gebeurde".
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t a = (i + 1) % 3, b = (i + 2) % 3;
+        if (afstand(a, i) + afstand(i, b) == afstand(a, b) && std::min(afstand(a, i), afstand(i, b)) == 1) {
+          k.telt = true;
+          k.kies = i;
+        }
+      }
+      return k;
+    }
+    case Truc::VraagWoordFout: {
+      const std::array<bool, 3> h{HerhaaltLetterlijk(v.woorden[0], v.vraagWoorden),
+                                  HerhaaltLetterlijk(v.woorden[1], v.vraagWoorden),
+                                  HerhaaltLetterlijk(v.woorden[2], v.vraagWoorden)};
+      k.kies = Uitschieter(h[0], h[1], h[2]);
+      if (k.kies && !h[*k.kies]) k.kies.reset();  // the only one without the word is no trick
+      k.telt = k.kies.has_value();
+      return k;
+    }
+    case Truc::Buitenbeentje: {
+      // Words and sentences; numbers have tricks of their own.
+      if (getallen || !v.paar) return k;
+      // The pair nearest each other; the third is the odd one out.
+      const std::array<std::size_t, 3>& paar = *v.paar;
+      if (std::find(paar.begin(), paar.end(), 0u) != paar.end()) return k;
+      k.kies = Beste(paar, [](std::size_t a, std::size_t b) { return a < b; });
+      k.telt = k.kies.has_value();
+      return k;
+    }
+    case Truc::Getalvorm: {
+      if (!getallen) return k;
+      using V = Getal::Vorm;
+      const std::array<V, 3> f{v.getal[0]->vorm, v.getal[1]->vorm, v.getal[2]->vorm};
+      // Only large numbers have a choice of form.
+      if (std::count(f.begin(), f.end(), V::Kort) > 0) return k;
+      k.telt = !(f[0] == f[1] && f[1] == f[2]);
+      if (k.telt) k.kies = Uitschieter(f[0], f[1], f[2]);
+      return k;
+    }
+    case Truc::MeestGelijkend: {
+      if (!v.paar) return k;
+      k.telt = true;
+      const std::size_t d01 = v.Afstand(0, 1), d02 = v.Afstand(0, 2), d12 = v.Afstand(1, 2);
       const std::array<std::size_t, 3> som{d01 + d02, d01 + d12, d02 + d12};
       k.kies = Beste(som, [](std::size_t a, std::size_t b) { return a < b; });
       return k;
@@ -337,6 +418,15 @@ const char* Omschrijving(Truc truc) {
     case Truc::Voorbehoud: return "het enige antwoord met een woord als \"ongeveer\", \"bijna\" of \"meer dan\"";
     case Truc::Eenheid: return "het enige antwoord met een (andere) eenheid of een ander woord bij het getal";
     case Truc::VraagWoord: return "het enige antwoord waarin een woord uit de vraag terugkomt";
+    case Truc::Tussenvorm:
+      return "de middelste van drie schrijfwijzen die op elkaar lijken (het antwoord dat één letter van een ander "
+             "verschilt en tussen de andere twee in ligt)";
+    case Truc::VerGetal:
+      return "het getal dat ver van de andere twee af ligt, en anders het middelste";
+    case Truc::VraagWoordFout: return "het enige antwoord waarin een woord uit de vraag letterlijk terugkomt";
+    case Truc::Buitenbeentje: return "het antwoord dat het minst op de andere twee lijkt";
+    case Truc::Getalvorm:
+      return "het enige getal dat anders geschreven is (met of zonder spatie of punt tussen de duizendtallen)";
   }
   return "";
 }
@@ -364,6 +454,20 @@ const char* Advies(Truc truc) {
              "antwoord.";
     case Truc::VraagWoord:
       return "Gebruik dat woord ook in een fout antwoord, of in geen enkel antwoord.";
+    case Truc::Tussenvorm:
+      return "Nu ligt het goede antwoord tussen de twee foute in (bijvoorbeeld goed \"gebeurd\", fout "
+             "\"gebeurt\" en \"gebeurde\"). Maak ook eens een fout antwoord de middelste, of kies foute "
+             "antwoorden die op een andere manier verschillen.";
+    case Truc::VerGetal:
+      return "Kies de foute antwoorden eens allebei boven of allebei onder het goede antwoord, en eens een "
+             "fout antwoord dat ver van de andere twee af ligt.";
+    case Truc::VraagWoordFout:
+      return "Maak dat woord ook eens het goede antwoord, of zet het niet als antwoord.";
+    case Truc::Buitenbeentje:
+      return "Maak ook eens het antwoord dat er anders uitziet het goede, of laat de twee foute antwoorden niet "
+             "op elkaar lijken.";
+    case Truc::Getalvorm:
+      return "Schrijf de getallen van één vraag op dezelfde manier, bijvoorbeeld alle drie als 12 500.";
   }
   return "";
 }
@@ -381,15 +485,19 @@ RaadUitslag SpeelVraag(const RaadVraag& r) {
   RaadUitslag uitslag{};
   for (std::size_t t = 0; t < AantalTrucs; ++t) {
     const Keus k = Speel(static_cast<Truc>(t), v);
-    uitslag[t] = static_cast<unsigned char>((k.telt ? 1 : 0) | (k.telt && k.kies == 0u ? 2 : 0));
+    // Striking out wins when the answer struck out is wrong.
+    const bool wint = Schrapt(static_cast<Truc>(t)) ? k.kies && *k.kies != 0 : k.kies == 0u;
+    uitslag[t] = static_cast<unsigned char>((k.telt ? 1 : 0) | (k.telt && wint ? 2 : 0));
   }
   return uitslag;
 }
 
-void TelMee(const RaadUitslag& uitslag, std::array<TrucScore, AantalTrucs>& score) {
+void TelMee(const RaadUitslag& uitslag, std::array<TrucScore, AantalTrucs>& score, std::size_t regel) {
   for (std::size_t t = 0; t < AantalTrucs; ++t) {
     score[t].telt += uitslag[t] & 1u;
-    score[t].wint += (uitslag[t] >> 1) & 1u;
+    const bool wint = (uitslag[t] >> 1) & 1u;
+    score[t].wint += wint;
+    if (wint && score[t].regel == 0) score[t].regel = regel;
   }
 }
 
@@ -415,16 +523,20 @@ std::size_t Afstand(const std::u32string& a, const std::u32string& b) {
 }
 
 bool IsRaadtruc(const TrucScore& score) {
-  return score.telt >= MinimumVragen && 2 * score.wint > score.telt;
+  if (score.telt < MinimumVragen) return false;
+  if (Schrapt(score.truc)) return 10 * score.wint >= 9 * score.telt;
+  return 2 * score.wint > score.telt;
 }
 
 void BeoordeelRaden(std::string_view inhoud, std::vector<Bevinding>& bevindingen) {
   std::array<TrucScore, AantalTrucs> score = GeenScore();
   std::vector<std::string_view> delen;
+  std::size_t nummer = 0;
   VoorElkeRegel(inhoud, EindeVraagBestand, [&](std::string_view regel) {
+    ++nummer;
     if (!regel.empty() && regel.front() == '*') return;
     SplitsTekst(regel, ';', delen);
-    if (delen.size() == 4) TelMee(SpeelVraag({delen[0], delen[1], delen[2], delen[3]}), score);
+    if (delen.size() == 4) TelMee(SpeelVraag({delen[0], delen[1], delen[2], delen[3]}), score, nummer);
   });
   MeldRaden(score, bevindingen);
 }
@@ -432,12 +544,24 @@ void BeoordeelRaden(std::string_view inhoud, std::vector<Bevinding>& bevindingen
 void MeldRaden(const std::array<TrucScore, AantalTrucs>& score, std::vector<Bevinding>& bevindingen) {
   for (const TrucScore& s : score) {
     if (!IsRaadtruc(s)) continue;
+    const std::string voorbeeld = s.regel ? " (bijvoorbeeld regel " + std::to_string(s.regel) + ")" : "";
+    std::string tekst;
+    if (Schrapt(s.truc)) {
+      tekst = std::string("Raadtruc: ") + Omschrijving(s.truc) + ", is bijna nooit goed: het is fout in " +
+              std::to_string(s.wint) + " van " + std::to_string(s.telt) + " vragen" + voorbeeld +
+              ". Wie dat antwoord wegstreept, hoeft nog maar uit twee te kiezen. " + Advies(s.truc);
+    } else if (s.truc == Truc::Getalvorm) {
+      tekst = "Het goede antwoord is te herkennen aan hoe het getal geschreven is: wie steeds kiest voor " +
+              std::string(Omschrijving(s.truc)) + ", heeft " + std::to_string(s.wint) + " van " +
+              std::to_string(s.telt) + " vragen goed" + voorbeeld + ". " + Advies(s.truc);
+    } else {
+      tekst = std::string("Raadtruc: wie steeds kiest voor ") + Omschrijving(s.truc) +
+              ", heeft het vaak goed zonder de stof te kennen. Die truc wint " + std::to_string(s.wint) + " van " +
+              std::to_string(s.telt) + " vragen" + voorbeeld + "; wie gokt, heeft er 1 op de 3 goed. " +
+              Advies(s.truc);
+    }
     bevindingen.push_back(
-        {0, Ernst::LetOp, code::Raadtruc,
-         std::string("Raadtruc: wie steeds kiest voor ") + Omschrijving(s.truc) +
-             ", heeft het vaak goed zonder de stof te kennen. Die truc wint " + std::to_string(s.wint) + " van " +
-             std::to_string(s.telt) + " vragen; wie gokt, heeft er 1 op de 3 goed. " + Advies(s.truc),
-         {}});
+        {0, Ernst::LetOp, s.truc == Truc::Getalvorm ? code::Getalvorm : code::Raadtruc, std::move(tekst), {}});
   }
 }
 

@@ -34,15 +34,26 @@ enum class Truc {
   Voorbehoud,      // the only answer with a hedge word ("ongeveer", "meer dan" ...)
   Eenheid,         // the only answer with a unit, or with another unit than the other two
   VraagWoord,      // the only answer that repeats a word of the question
+  Tussenvorm,      // of a family of spellings, the one between the other two, one edit from them
+  VerGetal,        // the number far from the other two, else the middle one
+  VraagWoordFout,  // the only answer holding a word of the question is struck out as wrong
+  Getalvorm,       // the only number written in another form (1 000, 1.000 or 1000)
+  Buitenbeentje,   // of two answers alike and one unlike them, the odd one out is struck out as wrong
 };
 
-inline constexpr std::size_t AantalTrucs = 9;
+inline constexpr std::size_t AantalTrucs = 14;
+
+// True for the tricks that strike an answer out instead of picking one.
+constexpr bool Schrapt(Truc truc) { return truc == Truc::VraagWoordFout || truc == Truc::Buitenbeentje; }
 inline constexpr std::size_t MinimumVragen = 10;
 
+// A trick that strikes an answer out (see Schrapt) "wins" a question when
+// the answer it strikes out is wrong: the child then guesses between two.
 struct TrucScore {
   Truc truc;
-  std::size_t telt = 0;  // questions the trick applies to
-  std::size_t wint = 0;  // of those, the ones where it picks the right answer
+  std::size_t telt = 0;   // questions the trick applies to
+  std::size_t wint = 0;   // of those, the ones where it picks the right answer
+  std::size_t regel = 0;  // the first line it wins, when known
 };
 
 // A question as it stands in the file: right answer, two wrong answers, the
@@ -61,18 +72,20 @@ std::size_t Afstand(const std::u32string& a, const std::u32string& b);
 using RaadUitslag = std::array<unsigned char, AantalTrucs>;
 RaadUitslag SpeelVraag(const RaadVraag& vraag);
 
-// Adds one question's outcome to a score.
-void TelMee(const RaadUitslag& uitslag, std::array<TrucScore, AantalTrucs>& score);
+// Adds one question's outcome to a score; `regel` is its line, when known.
+void TelMee(const RaadUitslag& uitslag, std::array<TrucScore, AantalTrucs>& score, std::size_t regel = 0);
 
 // The score no question has added to yet.
 std::array<TrucScore, AantalTrucs> GeenScore();
 
 // True when the score is a finding: at least MinimumVragen questions and more
-// than half of them won.
+// than half of them won; for a trick that strikes an answer out, at least
+// nine in ten (a child who strikes it out still has to guess between two).
 bool IsRaadtruc(const TrucScore& score);
 
-// Appends one LetOp finding (code::Raadtruc, line 0) for every trick that
-// wins in the question file `inhoud`, read as the program reads it.
+// Appends one LetOp finding (line 0; code::Getalvorm for the form of the
+// numbers, else code::Raadtruc) for every trick that wins in the question
+// file `inhoud`, read as the program reads it.
 void BeoordeelRaden(std::string_view inhoud, std::vector<Bevinding>& bevindingen);
 
 // The same from a score already counted.

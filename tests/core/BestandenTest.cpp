@@ -106,6 +106,18 @@ TEST_F(VindBestandTest, FindsAUtf8NameFromAWindows1252Name) {
   EXPECT_EQ(VindBestand(Data(), "../frysl\xE2n.txt"), "");
 }
 
+// A Mac writes "é" in a name as "e" and an accent mark (decomposed); a menu
+// typed elsewhere writes the one letter. Both find the file the other wrote.
+TEST_F(VindBestandTest, FindsANameWrittenWithASeparateAccentMark) {
+  Maak("DATA/cafe\xCC\x81.txt");                // "café", decomposed
+  Maak("DATA/Groep8/frysl\xC3\xA2n.txt");       // "fryslân", composed
+  EXPECT_EQ(VindBestand(Data(), "caf\xC3\xA9.txt"), In(Data(), "cafe\xCC\x81.txt"));
+  EXPECT_EQ(VindBestand(Data(), "caf\xE9.txt"), In(Data(), "cafe\xCC\x81.txt"));  // from Windows-1252
+  EXPECT_EQ(VindBestand(Data(), "groep8/frysla\xCC\x82n.txt"), In(In(Data(), "Groep8"), "frysl\xC3\xA2n.txt"));
+  // Another accent is another name.
+  EXPECT_FALSE(BestandBestaat(VindBestand(Data(), "caf\xC3\xA8.txt")));
+}
+
 TEST_F(VindBestandTest, AMissingNameStaysAsSpelledAndDoesNotExist) {
   const std::string pad = VindBestand(Data(), "aardrijkskunde.txt");
   EXPECT_EQ(pad, In(Data(), "aardrijkskunde.txt"));

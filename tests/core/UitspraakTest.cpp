@@ -155,11 +155,14 @@ TEST(Spel, StaysAsItIsWhenMadeSpeakable) {
 }
 
 TEST(IsSpelRegel, KnowsTheCommentLineInAnyCaseAndSpacing) {
-  for (const char* regel : {"* Voorlezen: spellen", "*voorlezen: spellen", "*  VOORLEZEN: Spellen \t"}) {
+  for (const char* regel : {"* Voorlezen: spellen", "*voorlezen: spellen", "*  VOORLEZEN: Spellen \t",
+                            "* Voorlezen:spellen", "* Voorlezen : spellen", "*Voorlezen\t:  SPELLEN"}) {
     EXPECT_TRUE(IsSpelRegel(regel)) << regel;
   }
-  for (const char* regel : {" * Voorlezen: spellen", "* Voorlezen: niet spellen", "* Voorlezen:spellen",
-                            "Voorlezen: spellen", "*", ""}) {
+  // A full stop, a near word or a missing colon is no longer the line; the
+  // checker names those.
+  for (const char* regel : {" * Voorlezen: spellen", "* Voorlezen: niet spellen", "* Voorlezen: spellen.",
+                            "* Voorlezen spellen", "* Voorlezen: spelen", "Voorlezen: spellen", "*", ""}) {
     EXPECT_FALSE(IsSpelRegel(regel)) << regel;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -253,7 +254,10 @@ const char* const SoortCodes[] = {
     code::Aanhalingstekens, code::Nummering, code::NummerVerraadt, code::SterVoorAntwoord,
     code::GemengdeTekenset, code::VerminkteLetters, code::PuntkommaInVraag, code::DataVoorNaam,
     code::Omgewisseld, code::OnzichtbaarTeken, code::DownloadNaam, code::AndereVersie, code::KommaInMenu,
-    code::NietGevonden, code::AantalDelen};
+    code::NietGevonden, code::AantalDelen, code::GoedAlsFout, code::AlleenAccent, code::Opsommingsteken,
+    code::Opsomming, code::VerlorenLetters, code::DatumVoorBreuk, code::AnderCommentaar, code::NogInvullen,
+    code::Voorleesregel, code::Nummerkolom, code::DubbeleVraag, code::TweeOnderwerpen, code::Conflictkopie,
+    code::Werkbladnaam, code::Opgemaakt, code::MapDieper};
 
 void VergelijkBevindingen(const std::vector<Bevinding>& gevonden, const KindGeval& g) {
   std::vector<const Bevinding*> relevant;
@@ -289,7 +293,8 @@ class VragenSoortTest : public testing::TestWithParam<KindGeval> {};
 TEST_P(VragenSoortTest, EachKindOfMistakeHasItsCodeAndLine) {
   const VragenOordeel o = BeoordeelVragen(GetParam().inhoud);
   VergelijkBevindingen(o.bevindingen, GetParam());
-  if (!GetParam().verwacht.empty() && GetParam().verwacht[0].regel == 0) {
+  if (!GetParam().verwacht.empty() &&
+      (GetParam().verwacht[0].code == code::GeenTekst || GetParam().verwacht[0].code == code::Utf16)) {
     // A file that is no text: no line of it is judged, nothing is counted.
     EXPECT_EQ(o.bevindingen.size(), 1u);
     EXPECT_EQ(o.vragen, 0u);
@@ -366,15 +371,92 @@ INSTANTIATE_TEST_SUITE_P(
                   "ziet \"GenÃ¨ve en Zürich\" in plaats van \"Genève en Zürich\""},
         KindGeval{"letters_garbled_before_pasting", "Gen\xC3\x83\xC2\xA8ve;Rome;Berlijn;Welke stad?\r\n" + Tien(),
                   {{code::VerminkteLetters, 1, Ernst::LetOp}}, "in plaats van \"Genève\""},
-        KindGeval{"accents_in_one_code_page_each", "Z\xFCrich;Gen\xC3\xA8ve;\xE9\xE9n;Welke stad \xC3\xA9\xC3\xA9n?\r\n" + Tien(), {}}),
+        KindGeval{"accents_in_one_code_page_each", "Z\xFCrich;Gen\xC3\xA8ve;\xE9\xE9n;Welke stad \xC3\xA9\xC3\xA9n?\r\n" + Tien(), {}},
+        // Answers a child cannot tell apart: invisible characters, or only
+        // an accent (meant in a file whose answers are spelled aloud).
+        KindGeval{"hard_space_in_the_right_answer", "Den\xC2\xA0Haag;Den Haag;Utrecht;Waar zit de regering?\r\n" + Tien(),
+                  {{code::GoedAlsFout, 1, Ernst::LetOp}}, "onzichtbaar teken"},
+        KindGeval{"soft_hyphen_in_a_wrong_answer", "fietspomp;fiets\xC2\xADpomp;fietsbel;Wat pompt banden op?\r\n" + Tien(),
+                  {{code::GoedAlsFout, 1, Ernst::LetOp}}, "zacht afbreekstreepje"},
+        KindGeval{"zero_width_space", "zomer;zo\xE2\x80\x8Bmer;winter;Wanneer is het warm?\r\n" + Tien(),
+                  {{code::GoedAlsFout, 1, Ernst::LetOp}}},
+        KindGeval{"two_wrong_answers_alike_but_for_a_hard_space", "Utrecht;Den Haag;Den\xC2\xA0Haag;Welke stad?\r\n" + Tien(),
+                  {}},
+        KindGeval{"only_an_accent", "caf\xC3\xA9;CAFE;bar;Waar drink je koffie?\r\n" + Tien(),
+                  {{code::AlleenAccent, 1, Ernst::LetOp}}, "alleen in een accent"},
+        KindGeval{"only_an_accent_in_a_spelling_file",
+                  "* Voorlezen: spellen\r\nidee\xC3\xABn;ideeen;idee\xC3\xAB" "en;Welk woord is goed geschreven?\r\n" + Tien(), {}},
+        // Marks of a word processor or a conversion on the lines.
+        KindGeval{"bullet_before_the_line", "\xE2\x80\xA2 Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::Opsommingsteken, 1, Ernst::LetOp}}, "opsommingsteken (\xE2\x80\xA2)"},
+        KindGeval{"bullet_of_windows_1252_and_a_tab", "\x95\tParijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::Opsommingsteken, 1, Ernst::LetOp}}},
+        KindGeval{"dash_as_bullet", "- Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(), {{code::Opsommingsteken, 1, Ernst::LetOp}}},
+        KindGeval{"minus_sign_is_no_bullet", "-5;3;-3;Hoeveel is 2 - 7?\r\n" + Tien(), {}},
+        KindGeval{"bulleted_list_of_google_docs",
+                  "* Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\r\n* Rome;Parijs;Madrid;Hoofdstad van Itali\xC3\xAB?\r\n",
+                  {{code::Opsomming, 0, Ernst::Fout}}, "Google Docs"},
+        KindGeval{"one_question_put_out_on_purpose", "* Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\r\n" + Tien(), {}},
+        KindGeval{"letters_lost_in_a_code_page", "Gen?ve;Rome;Berlijn;Welke stad?\r\n" + Tien(),
+                  {{code::VerlorenLetters, 1, Ernst::LetOp}}, "\"Gen?ve\""},
+        KindGeval{"replacement_character", "Gen\xEF\xBF\xBDve;Rome;Berlijn;Welke stad?\r\n" + Tien(),
+                  {{code::VerlorenLetters, 1, Ernst::LetOp}}},
+        KindGeval{"question_marks_that_are_meant", "?;!;.;Welk teken staat achter een vraag?\r\nWaarom?;Daarom.;Omdat;Wat vraagt een kind vaak?\r\n" + Tien(), {}},
+        KindGeval{"fraction_made_a_date", "3-apr;1/2;2/3;Welke breuk is drie kwart?\r\n" + Tien(),
+                  {{code::DatumVoorBreuk, 1, Ernst::LetOp}}, "(\"3-apr\")"},
+        KindGeval{"fraction_made_a_date_with_the_year", "1/3;1-2-2026;2/3;Welke breuk is een derde?\r\n" + Tien(),
+                  {{code::DatumVoorBreuk, 1, Ernst::LetOp}}},
+        KindGeval{"dates_that_are_meant", "5 mei 1945;4 mei;1-1;Wanneer was de bevrijding?\r\n" + Tien(), {}},
+        // Comments and placeholders as elsewhere.
+        KindGeval{"hash_comment_passed_over", "# Vragen over Europa\r\n" + Tien(), {{code::AnderCommentaar, 1, Ernst::Info}}},
+        KindGeval{"hash_before_a_question_line", "#Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::AnderCommentaar, 1, Ernst::LetOp}}, "met een *"},
+        KindGeval{"slashes_before_a_question_line", "// Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::AnderCommentaar, 1, Ernst::LetOp}}},
+        KindGeval{"dots_for_a_wrong_answer", "Parijs;...;Berlijn;Hoofdstad van Frankrijk?\r\n" + Tien(),
+                  {{code::NogInvullen, 1, Ernst::LetOp}}, "het eerste foute antwoord (deel 2) staat nog \"...\""},
+        KindGeval{"question_mark_for_the_question", "Parijs;Rome;Berlijn;?\r\n" + Tien(), {{code::NogInvullen, 1, Ernst::LetOp}}},
+        KindGeval{"question_mark_for_the_question_of_a_sum", "12;11;13;?\r\n" + Tien(), {{code::NogInvullen, 1, Ernst::LetOp}}},
+        KindGeval{"still_to_fill_in", "Parijs;Rome;nog invullen;Hoofdstad?\r\n" + Tien(), {{code::NogInvullen, 1, Ernst::LetOp}}},
+        KindGeval{"signs_that_are_answers", "-;+;x;Welk teken is min?\r\n...;!;?;Welk teken heet beletselteken?\r\n" + Tien(), {}},
+        // The comment line for spelled answers, written otherwise.
+        KindGeval{"read_aloud_line_with_a_full_stop", "* Voorlezen: spellen.\r\n" + Tien(),
+                  {{code::Voorleesregel, 1, Ernst::LetOp}}, "* Voorlezen: spellen"},
+        KindGeval{"read_aloud_line_with_a_near_word", "* voorlezen : spelen\r\n" + Tien(), {{code::Voorleesregel, 1, Ernst::LetOp}}},
+        KindGeval{"read_aloud_line_in_other_case_and_spacing", "*VOORLEZEN : Spellen \r\n" + Tien(), {}},
+        KindGeval{"other_comment_about_reading", "* Voorlezen: niet nodig\r\n" + Tien(), {}},
+        // A spreadsheet's column of numbers.
+        KindGeval{"number_column_before", "1;Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
+                  {{code::Nummerkolom, 1, Ernst::Fout}}, "Het eerste deel (1) is een nummer"},
+        KindGeval{"number_column_after", "Parijs;Rome;Berlijn;Hoofdstad?;12\r\n" + Tien(),
+                  {{code::Nummerkolom, 1, Ernst::Fout}}, "Het laatste deel (12)"},
+        KindGeval{"numbers_as_answers_are_no_column", "5;3;4;6;Hoeveel is 2 + 3?\r\n" + Tien(), {{code::PuntkommaInVraag, 1, Ernst::Fout}}},
+        // A question asked again: a repeat when the answers say so, not for
+        // a general question over other words.
+        KindGeval{"general_question_over_other_words",
+                  "gelopen;geloopt;gelopt;Welk woord is goed gespeld?\r\ngefietst;gefiest;gefietsd;Welk woord is goed gespeld?\r\n" + Tien(), {}},
+        KindGeval{"same_question_same_answer",
+                  "Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\r\nParijs;Lyon;Nice;Hoofdstad van Frankrijk?\r\n" + Tien(),
+                  {{code::DubbeleVraag, 2, Ernst::LetOp}}, "regel 1"},
+        KindGeval{"same_question_answers_swapped",
+                  "Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\r\nRome;Parijs;Madrid;Hoofdstad van Frankrijk?\r\n" + Tien(),
+                  {{code::DubbeleVraag, 2, Ernst::LetOp}}}),
     [](const auto& p) { return std::string(p.param.naam); });
 
 // The question files a menu names, as a folder DATA holding `bestanden`
 // would hand them over.
+// A name "map/naam" stands in a folder inside DATA.
 VragenBron Bron(const std::map<std::string, std::string>& bestanden) {
   return [bestanden](std::string_view bestand) {
     BronBestand b;
-    for (const auto& [naam, inhoud] : bestanden) b.namen.push_back(naam);
+    for (const auto& [naam, inhoud] : bestanden) {
+      const std::size_t slash = naam.find('/');
+      if (slash == std::string::npos) {
+        b.namen.push_back(naam);
+      } else if (std::string_view(naam).substr(slash + 1) == bestand) {
+        b.dieper.push_back(naam);
+      }
+    }
     const auto it = bestanden.find(std::string(bestand));
     if (it == bestanden.end()) {
       b.staat = BronBestand::Staat::NietGevonden;
@@ -449,7 +531,39 @@ INSTANTIATE_TEST_SUITE_P(
                         {{code::GeenTekst, 0, Ernst::Fout}}},
                        {{"tafels.txt", Tien()}}},
         MenuSoortGeval{{"subject_file_saved_as_word", "Rekenen\r\nTafels;tafels\r\n", {{code::GeenTekst, 0, Ernst::Fout}}},
-                       {{"tafels.txt", Zip + "word/document.xml"}}}),
+                       {{"tafels.txt", Zip + "word/document.xml"}}},
+        // A file the teacher meant beside the name the menu asks for.
+        MenuSoortGeval{{"sync_conflict_named_after_the_computer", "Rekenen\r\nTafels;tafels\r\n",
+                        {{code::Conflictkopie, 0, Ernst::Fout}}, "\"tafels-LAPTOP-4F2A.txt\", een kopie die OneDrive"},
+                       {{"tafels-LAPTOP-4F2A.txt", Tien()}}},
+        MenuSoortGeval{{"sync_conflict_of_dropbox", "Rekenen\r\nTafels;tafels\r\n", {{code::Conflictkopie, 0, Ernst::Fout}}},
+                       {{"tafels (conflicted copy 2026-01-05).txt", Tien()}}},
+        MenuSoortGeval{{"spreadsheet_download_named_after_its_sheet", "Rekenen\r\nTafels;tafels\r\n",
+                        {{code::Werkbladnaam, 0, Ernst::Fout}}, "genoemd naar het werkblad"},
+                       {{"tafels - Blad1.csv", Tien()}}},
+        MenuSoortGeval{{"saved_as_docx", "Rekenen\r\nTafels;tafels\r\n", {{code::Opgemaakt, 0, Ernst::Fout}}, "Platte tekst"},
+                       {{"Tafels.docx", Zip}}},
+        MenuSoortGeval{{"saved_as_rtf", "Rekenen\r\nTafels;tafels\r\n", {{code::Opgemaakt, 0, Ernst::Fout}}},
+                       {{"tafels.rtf", "{\\rtf1}"}}},
+        MenuSoortGeval{{"saved_as_txt_rtf", "Rekenen\r\nTafels;tafels\r\n", {{code::Opgemaakt, 0, Ernst::Fout}}},
+                       {{"tafels.txt.rtf", "{\\rtf1}"}}},
+        MenuSoortGeval{{"one_folder_down", "Rekenen\r\nTafels;tafels\r\n", {{code::MapDieper, 0, Ernst::Fout}},
+                        "\"groep 5/tafels.txt\""},
+                       {{"groep 5/tafels.txt", Tien()}}},
+        MenuSoortGeval{{"sync_conflict_beside_the_file", "Rekenen\r\nTafels;tafels\r\n",
+                        {{code::AndereVersie, 0, Ernst::LetOp}}},
+                       {{"tafels.txt", Tien()}, {"tafels-DESKTOP-01.txt", Tien()}}},
+        MenuSoortGeval{{"the_document_the_file_was_made_from_is_fine", "Rekenen\r\nTafels;tafels\r\n", {}},
+                       {{"tafels.txt", Tien()}, {"tafels.docx", Zip}, {"ei-ij.txt", Tien()}}},
+        // The menu's own lines.
+        MenuSoortGeval{{"two_subjects_on_one_line", "Rekenen\r\nTafels;tafels;Sommen;sommen\r\n",
+                        {{code::TweeOnderwerpen, 2, Ernst::LetOp}}, "(\"Tafels\" en \"Sommen\")"},
+                       {{"tafels.txt", Tien()}, {"sommen.txt", Tien()}}},
+        MenuSoortGeval{{"bulleted_list_of_google_docs", "* Rekenen\r\n* Tafels;tafels\r\n* Sommen;sommen\r\n",
+                        {{code::Opsomming, 2, Ernst::Fout}}, "Google Docs"},
+                       {{"tafels.txt", Tien()}, {"sommen.txt", Tien()}}},
+        MenuSoortGeval{{"comments_in_a_menu_with_subjects", "* Groep 5\r\n* Oud;oud\r\nRekenen\r\nTafels;tafels\r\n", {}},
+                       {{"tafels.txt", Tien()}}}),
     [](const auto& p) { return std::string(p.param.geval.naam); });
 
 // The title above the question reads "Categorie - Onderwerp", decoded as the
@@ -539,6 +653,35 @@ INSTANTIATE_TEST_SUITE_P(
                       "alles wat erna komt (ook Opties en Help) staan achter de knop \"\xC2\xBB\" rechts in de "
                       "menubalk, en een kind ziet ze niet. Gebruik minder categorie\xC3\xABn of kortere namen."}),
     [](const auto& p) { return std::string(p.param.naam); });
+
+// A menu file the quiz does not read: in a folder named "Menu", or a new
+// one saved in DATA while the old MENUS/MENUS.TXT is still read.
+TEST_F(LeesFoutTest, AMenuFileTheQuizDoesNotReadIsNamed) {
+  fs::create_directories(map_ / "Menu");
+  fs::rename(map_ / "MENUS" / "MENUS.TXT", map_ / "Menu" / "MENUS.TXT");
+  const Verslag elders = Controleer(Pad("MENUS/MENUS.TXT"));
+  ASSERT_TRUE(elders.fout);
+  EXPECT_EQ(elders.foutCode, code::MenuElders);
+  EXPECT_NE(elders.fout->find("\"Menu/MENUS.TXT\""), std::string::npos) << *elders.fout;
+
+  fs::rename(map_ / "Menu" / "MENUS.TXT", map_ / "MENUS" / "MENUS.TXT");
+  Schrijf("DATA/MENUS.TXT", "Rekenen\r\nTafels;tafels\r\n");
+  auto nieuwer = [&] {
+    std::vector<std::string> teksten;
+    for (const Bevinding& b : Controleer(Pad("MENUS/MENUS.TXT")).meldingen) {
+      if (b.code == code::NieuwerMenu) teksten.push_back(b.tekst);
+    }
+    return teksten;
+  };
+  fs::last_write_time(map_ / "DATA" / "MENUS.TXT", fs::last_write_time(map_ / "MENUS" / "MENUS.TXT") + std::chrono::hours(1));
+  std::vector<std::string> teksten = nieuwer();
+  ASSERT_EQ(teksten.size(), 1u);
+  EXPECT_NE(teksten[0].find("\"DATA/MENUS.TXT\", nieuwer dan dit menu"), std::string::npos) << teksten[0];
+  fs::last_write_time(map_ / "DATA" / "MENUS.TXT", fs::last_write_time(map_ / "MENUS" / "MENUS.TXT") - std::chrono::hours(1));
+  teksten = nieuwer();
+  ASSERT_EQ(teksten.size(), 1u);
+  EXPECT_EQ(teksten[0].find("nieuwer"), std::string::npos) << teksten[0];
+}
 
 TEST_F(LeesFoutTest, AQuestionFileThatFailsToReadIsAnErrorWithoutQuestions) {
   const Verslag v = Controleer(Pad("DATA/tafels.txt"), FaaltVoor("tafels.txt", EIO));

@@ -30,7 +30,8 @@ std::string LeesAlles(const fs::path& pad) {
 // `n` question lines that are all entries, without a fault, numbered from `van`.
 std::string Vragen(int n, int van = 1) {
   std::string s;
-  for (int i = van; i < van + n; ++i) s += "goed;fout;onjuist;Vraag " + std::to_string(i) + "?\r\n";
+  // Three answers equally long and equally far apart: no guessing trick wins.
+  for (int i = van; i < van + n; ++i) s += "goed;fout;niet;Vraag " + std::to_string(i) + "?\r\n";
   return s;
 }
 
@@ -150,6 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Let op: Het goede antwoord \"Parijs\" staat ook als fout antwoord (deel 3): dan tellen twee "
                      "knoppen als goed. Kies een ander fout antwoord.\n"},
                     {}},
+        VragenGeval{"bullets_before_every_line",
+                    "\xE2\x80\xA2 Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\r\n\xE2\x80\xA2 Rome;Parijs;Madrid;Hoofdstad van Itali\xC3\xAB?\r\n" +
+                        Vragen(10),
+                    0,
+                    {"  Regel 1: \xE2\x80\xA2 Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\n"
+                     "    Let op: Voor het goede antwoord staat een opsommingsteken (\xE2\x80\xA2), zoals een "
+                     "tekstverwerker dat voor elk item van een lijst zet.",
+                     "  Regel 2: \xE2\x80\xA2 Rome;", "bruikbaar (2 waarschuwingen)."},
+                    {}},
+        VragenGeval{"number_column_of_a_spreadsheet",
+                    "1;Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\r\n" + Vragen(10),
+                    1,
+                    {"  Regel 1: 1;Parijs;Rome;Berlijn;Hoofdstad van Frankrijk?\n"
+                     "    Fout: Deze regel heeft 5 delen, er zijn er 4 nodig; het programma slaat hem over. Het eerste "
+                     "deel (1) is een nummer, zoals de kolom met nummers van een spreadsheet."},
+                    {"een ; in de vraag"}},
         VragenGeval{"right_answer_differs_in_case_and_blanks",
                     Vragen(10) + "Den Haag;den haag;Utrecht;Waar zit de regering?\r\nDen Haag;DenHaag;Utrecht;Waar staat het paleis?\r\n",
                     0,
@@ -182,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Haal die spatie weg.\n"},
                     {}},
         VragenGeval{"the_same_question_twice",
-                    Vragen(10) + "ja;nee;soms;vraag 3?\r\n",
+                    Vragen(10) + "goed;nee;soms;vraag 3?\r\n",
                     0,
-                    {"Regel 11: ja;nee;soms;vraag 3?\n    Let op: Deze vraag staat ook op regel 3.\n"},
+                    {"Regel 11: goed;nee;soms;vraag 3?\n    Let op: Deze vraag staat ook op regel 3.\n"},
                     {}},
         VragenGeval{"enough_for_one_player_only_warns",
                     Vragen(5),
@@ -463,6 +480,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"geen vragen\".\n"},
                   {"Bedoelt"}},
         // A menu saved in Windows-1252 names a file that Linux names in UTF-8.
+        // A Mac writes the accent as a mark of its own; the quiz finds the file.
+        MenuGeval{"accent_written_apart_in_the_file_name", "Provincies\r\nFriesland;frysl\xC3\xA2n\r\n",
+                  {{"frysla\xCC\x82n.txt", Vragen(10)}}, 0,
+                  {"fryslân.txt, 10 vragen\n      Gevonden als frysla\xCC\x82n.txt (in de bestandsnaam staat het accent "
+                   "als los teken achter de letter, zoals een Mac dat schrijft;",
+                   "in orde."},
+                  {"Fout"}},
         MenuGeval{"accented_name_from_a_windows_1252_menu", "Provincies\r\nFriesland;frysl\xE2n\r\n",
                   {{"fryslân.txt", Vragen(10)}}, 0,
                   {"Onderwerp \"Friesland\" (regel 2): fryslân.txt, 10 vragen\n      Gevonden als fryslân.txt (het "
@@ -511,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuGeval{"the_same_question_in_two_subjects", Kop + "Borden;verkeer\r\nFietsen;fietsen\r\n",
                   {{"verkeer.txt", Vragen(10)}, {"fietsen.txt", Vragen(10, 10)}}, 0,
                   {"    Onderwerp \"Fietsen\" (regel 3): fietsen.txt, 10 vragen\n      Regel 1 van fietsen.txt: "
-                   "goed;fout;onjuist;Vraag 10?\n        Let op: Deze vraag staat ook in het onderwerp \"Borden\" "
+                   "goed;fout;niet;Vraag 10?\n        Let op: Deze vraag staat ook in het onderwerp \"Borden\" "
                    "(regel 10 van verkeer.txt).\n"},
                   {"Regel 2 van fietsen"}},
         MenuGeval{"one_file_for_two_subjects_is_no_repeat", Kop + "Borden;verkeer\r\nOok borden;verkeer\r\n",
@@ -644,6 +668,14 @@ TEST_F(QuizCheckTest, JsonListsTheLinesPassedOverWithTheirCodes) {
            R"("code":"regel-afgebroken","regel":3}])",
        }) {
     EXPECT_NE(u.uit.find(s), std::string::npos) << s << "\n" << u.uit;
+  }
+  // The new kinds have their codes too: a comment marked with "#" is a line
+  // passed over, a bullet before the right answer a finding on its line.
+  Schrijf("w.txt", "# Europa\r\n\xE2\x80\xA2 Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Vragen(10));
+  const Uitkomst w = Draai({"--json", "w.txt"});
+  for (const std::string s : {R"({"regel":1,"reden":"Deze regel begint met #;)", R"("code":"ander-commentaar"})",
+                              R"("code":"opsommingsteken","regel":2})"}) {
+    EXPECT_NE(w.uit.find(s), std::string::npos) << s << "\n" << w.uit;
   }
 }
 

@@ -80,5 +80,42 @@ INSTANTIATE_TEST_SUITE_P(
         CodePuntGeval{"byte_that_begins_nothing", "\xFF\xC3\xA9", U"\u00FF\u00E9"}),
     [](const auto& p) { return std::string(p.param.naam); });
 
+struct GelijkvormGeval {
+  const char* naam;
+  std::string a, b;  // two texts as they stand in a file
+  bool gelijk;       // whether a child sees the same on a button
+};
+void PrintTo(const GelijkvormGeval& g, std::ostream* os) { *os << g.naam; }
+
+class GelijkvormTest : public testing::TestWithParam<GelijkvormGeval> {};
+
+// Texts that differ only in what a child cannot see, or in case and
+// accents, have the same form; a letter more or less does not.
+TEST_P(GelijkvormTest, TextsThatLookAlikeHaveOneForm) {
+  EXPECT_EQ(Gelijkvorm(GetParam().a) == Gelijkvorm(GetParam().b), GetParam().gelijk)
+      << testing::PrintToString(Gelijkvorm(GetParam().a)) << " " << testing::PrintToString(Gelijkvorm(GetParam().b));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, GelijkvormTest,
+    testing::Values(
+        GelijkvormGeval{"case_and_blanks", "Den Haag", " den  haag\t", true},
+        GelijkvormGeval{"hard_space", "Den\xC2\xA0Haag", "Den Haag", true},
+        GelijkvormGeval{"hard_space_of_windows_1252", "Den\xA0Haag", "Den Haag", true},
+        GelijkvormGeval{"narrow_hard_space", "10\xE2\x80\xAF" "000", "10000", true},
+        GelijkvormGeval{"soft_hyphen", "fiets\xC2\xADpomp", "fietspomp", true},
+        GelijkvormGeval{"zero_width_space", "fiets\xE2\x80\x8Bpomp", "fietspomp", true},
+        GelijkvormGeval{"zero_width_joiner", "fiets\xE2\x80\x8Dpomp", "fietspomp", true},
+        GelijkvormGeval{"byte_order_mark_inside", "\xEF\xBB\xBF" "fiets", "fiets", true},
+        GelijkvormGeval{"accent", "caf\xC3\xA9", "cafe", true},
+        GelijkvormGeval{"accent_as_a_mark_of_its_own", "cafe\xCC\x81", "caf\xC3\xA9", true},
+        GelijkvormGeval{"capital_with_accent_in_windows_1252", "\xC9\xC9N", "\xC3\xA9\xC3\xA9n", true},
+        GelijkvormGeval{"trema", "idee\xC3\xABn", "ideeen", true},
+        GelijkvormGeval{"a_letter_more", "fietspomp", "fietspompen", false},
+        GelijkvormGeval{"other_letter", "ei", "ij", false},
+        GelijkvormGeval{"a_letter_beyond_latin_1_is_kept", "\xC5\x93uvre", "ouvre", false},
+        GelijkvormGeval{"beyond_the_basic_plane", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81", false}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
 }  // namespace
 }  // namespace quiz

@@ -948,6 +948,22 @@ class VensterTest : public QObject {
     QVERIFY2(optellen.contains(QStringLiteral("Let op: 1 regel van het vragenbestand")), qPrintable(optellen));
   }
 
+  // The live check is quiz-check's own judging: a finding of a newer kind
+  // (a bullet a word processor put before the line) is on its row too.
+  void ABulletBeforeTheLineIsMarkedOnItsRow() {
+    Inhoud("\xE2\x80\xA2 12;11;13;Hoeveel is 7 + 5?\r\n" + Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    MenuModel* m = venster.Menu();
+    venster.Boom()->setCurrentIndex(m->index(0, 0, m->index(0, 0)));
+    venster.Controleer();
+    const QString tip = venster.Vragen()->index(0, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.startsWith(QStringLiteral("Let op: Voor het goede antwoord staat een opsommingsteken (\u2022)")),
+             qPrintable(tip));
+    QVERIFY(venster.Vragen()->index(1, 0).data(Qt::ToolTipRole).isNull());
+  }
+
   // A question that quiz-check finds in an earlier subject's file too is
   // marked on its row like any other finding, and listed.
   void DuplicateInAnotherSubjectMarksTheRow() {
