@@ -934,6 +934,8 @@ void VragenmakerVenster::NieuwOnderwerp() {
   if (const std::string pad = PadVanOnderwerp(bestand); !pad.empty()) Laad(pad, DocumentSoort::Vragen);
   boom_->expand(c);
   boom_->setCurrentIndex(i);
+  // What comes next is its first question: typing starts it.
+  tabel_->setFocus();
 }
 
 void VragenmakerVenster::VoegVraagToe() {

@@ -1584,7 +1584,7 @@ class VensterTest : public QObject {
     QVERIFY(hint);
     QTRY_VERIFY(hint->isVisible());
     QVERIFY(hint->text().contains(QStringLiteral("Vraag toevoegen")));
-    t->setFocus();
+    // The new subject's table has the focus: typing begins there.
     QTRY_VERIFY(t->hasFocus());
     if (hoe == "double_click") {
       QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->viewport()->rect().center());
