@@ -186,7 +186,11 @@ class CelDelegate : public QStyledItemDelegate {
     if (e->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       auto* editor = qobject_cast<QWidget*>(object);
-      if (editor && (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter) &&
+      // Keys that leave the cell (Up and Down go on to the view, which
+      // would close it) store its text first; a refused text stays.
+      if (editor &&
+          (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter ||
+           k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) &&
           !Bewaar(editor)) {
         return true;
       }
@@ -302,6 +306,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   boom_->setDefaultDropAction(Qt::MoveAction);
   boom_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   boom_->installEventFilter(this);
+  boom_->viewport()->installEventFilter(this);
   boom_->setItemDelegate(new CelDelegate(boom_));
   ll->addWidget(boom_);
   auto* knoppen = new QHBoxLayout;
@@ -1406,6 +1411,13 @@ void VragenmakerVenster::closeEvent(QCloseEvent* e) {
 bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::Close && vraagtBijSluiten_ && o == windowHandle()) {
     e->ignore();
+    return true;
+  }
+  // A click elsewhere in the table or the menu finishes the open cell
+  // first; while its text cannot stand in the file, the click does nothing
+  // (the view would close the cell and drop the text).
+  if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && tabel_ &&
+      (o == tabel_->viewport() || o == boom_->viewport()) && !RondCelAf()) {
     return true;
   }
   if (tabel_ && (o == tabel_ || o == tabel_->viewport()) && BeginEersteVraag(o, e)) return true;

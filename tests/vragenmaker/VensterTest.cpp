@@ -1431,9 +1431,9 @@ class VensterTest : public QObject {
   }
 
   // A text the file cannot hold, typed into a cell, and then a click on
-  // another subject: the cell stays open with the text, its subject stays
-  // chosen and shown, and closing asks. Escape drops the text; then the
-  // other subject can be chosen.
+  // another cell or subject: the cell stays open with the text, its subject
+  // stays chosen and shown, and closing asks. Escape drops the text; then
+  // the other subject can be chosen.
   void RefusedTextKeepsItsCellAndSubject() {
     fs::create_directories(map_ / "DATA");
     fs::create_directories(map_ / "MENUS");
@@ -1459,6 +1459,12 @@ class VensterTest : public QObject {
     QTRY_VERIFY(editor->hasFocus());
     editor->selectAll();
     QTest::keyClicks(editor, "a;b");
+    // Another cell of the table, by the mouse and by the keys, and another
+    // subject in the menu.
+    QTest::mouseClick(venster.Tabel()->viewport(), Qt::LeftButton, {},
+                      venster.Tabel()->visualRect(v->index(0, KolomVraag)).center());
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(venster.Tabel()->indexWidget(cel), editor);
     QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualRect(aftrekken).center());
     QTRY_COMPARE(boom->currentIndex(), QModelIndex(optellen));
     QCOMPARE(v->HuidigBestand(), bestand);
