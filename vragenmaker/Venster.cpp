@@ -186,11 +186,7 @@ class CelDelegate : public QStyledItemDelegate {
     if (e->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       auto* editor = qobject_cast<QWidget*>(object);
-      // Keys that leave the cell (Up and Down go on to the view, which
-      // would close it) store its text first; a refused text stays.
-      if (editor &&
-          (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter ||
-           k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) &&
+      if (editor && (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter) &&
           !Bewaar(editor)) {
         return true;
       }

@@ -1459,11 +1459,9 @@ class VensterTest : public QObject {
     QTRY_VERIFY(editor->hasFocus());
     editor->selectAll();
     QTest::keyClicks(editor, "a;b");
-    // Another cell of the table, by the mouse and by the keys, and another
-    // subject in the menu.
+    // Another cell of the table, and another subject in the menu.
     QTest::mouseClick(venster.Tabel()->viewport(), Qt::LeftButton, {},
                       venster.Tabel()->visualRect(v->index(0, KolomVraag)).center());
-    QTest::keyClick(editor, Qt::Key_Down);
     QCOMPARE(venster.Tabel()->indexWidget(cel), editor);
     QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualRect(aftrekken).center());
     QTRY_COMPARE(boom->currentIndex(), QModelIndex(optellen));
