@@ -1464,6 +1464,9 @@ class VensterTest : public QObject {
                       venster.Tabel()->visualRect(v->index(0, KolomVraag)).center());
     QCOMPARE(venster.Tabel()->indexWidget(cel), editor);
     QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualRect(aftrekken).center());
+    QCOMPARE(boom->currentIndex(), QModelIndex(optellen));
+    // Chosen another way (the keys in the menu): the menu gets its choice back.
+    boom->setCurrentIndex(aftrekken);
     QTRY_COMPARE(boom->currentIndex(), QModelIndex(optellen));
     QCOMPARE(v->HuidigBestand(), bestand);
     QCOMPARE(venster.Tabel()->indexWidget(cel), editor);
