@@ -307,6 +307,39 @@ VraagInvoer VraagRijen(const std::vector<TabelRij>& tabel) {
   return uit;
 }
 
+std::optional<std::string> EneCel(std::string_view klembord) {
+  const std::vector<TabelRij> rijen = LeesKlembord(klembord);
+  std::string cel;
+  bool los = false;  // raw text, not a cell LeesKlembord read
+  if (rijen.size() == 1 && rijen[0].size() == 1) {
+    cel = rijen[0][0];
+  } else if (klembord.find('\t') == std::string_view::npos && !klembord.empty() && klembord.back() != '\n' &&
+             klembord.back() != '\r') {
+    // No row ends here, and a spreadsheet ends every row it copies: the
+    // line ends belong to the one cell's own text.
+    cel = std::string(klembord);
+    los = true;
+  } else {
+    return std::nullopt;
+  }
+  // As VraagRijen makes them: every line end (CR LF counts once) or other
+  // control character a blank; around raw text, as around a cell that
+  // LeesKlembord reads unquoted, blanks are dropped.
+  std::string uit;
+  for (std::size_t i = 0; i < cel.size(); ++i) {
+    if (static_cast<unsigned char>(cel[i]) >= 0x20) {
+      uit += cel[i];
+      continue;
+    }
+    if (cel[i] == '\r' && i + 1 < cel.size() && cel[i + 1] == '\n') ++i;
+    uit += ' ';
+  }
+  if (!los) return uit;
+  const auto begin = uit.find_first_not_of(' ');
+  if (begin == std::string::npos) return std::string();
+  return uit.substr(begin, uit.find_last_not_of(' ') + 1 - begin);
+}
+
 void VervangPuntkomma(VraagInvoer& invoer) {
   for (TabelRij& rij : invoer.rijen) {
     for (std::string& cel : rij) std::replace(cel.begin(), cel.end(), ';', ',');

@@ -84,6 +84,18 @@ struct VraagInvoer {
 // for the caller to ask about.
 VraagInvoer VraagRijen(const std::vector<TabelRij>& tabel);
 
+// The text of the one spreadsheet cell on the clipboard (LeesKlembord's
+// text), when that is what it holds, for the current cell of a table:
+// - one row of one cell (with or without the line end a spreadsheet puts
+//   after it, quoted or not);
+// - text without a tab that does not end in a line end: a spreadsheet ends
+//   every row it copies with one, so the line ends inside are the cell's
+//   own (LibreOffice sends such a cell unquoted).
+// Line ends and other control characters become blanks, as in VraagRijen;
+// blanks around the text are dropped. Nothing when the clipboard holds
+// rows or more than one cell.
+std::optional<std::string> EneCel(std::string_view klembord);
+
 // Makes every ";" in the rows a ",".
 void VervangPuntkomma(VraagInvoer& invoer);
 

@@ -49,7 +49,9 @@
 #include <QTreeView>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -61,6 +63,7 @@
 #include <unordered_map>
 #include <fcntl.h>
 #include <pwd.h>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,9 +166,25 @@ class CelDelegate : public QStyledItemDelegate {
     emit closeEditor(editor, NoHint);
     return true;
   }
+  // The editor open in `view`, if any: also one whose cell is no longer
+  // the current one (the current item changed under it).
+  static QWidget* OpenEditor(const QAbstractItemView* view) {
+    for (QObject* kind : view->viewport()->children()) {
+      auto* w = qobject_cast<QWidget*>(kind);
+      if (w && !w->isHidden() && w->property(Plek).isValid()) return w;
+    }
+    return nullptr;
+  }
 
  protected:
   bool eventFilter(QObject* object, QEvent* e) override {
+    // Leaving the cell (a click in the menu, another window) stores its
+    // text; a text the model refuses keeps the cell open with it, where Qt
+    // would close the cell and drop the text.
+    if (e->type() == QEvent::FocusOut) {
+      auto* editor = qobject_cast<QWidget*>(object);
+      if (editor && !Bewaar(editor)) return true;
+    }
     if (e->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       auto* editor = qobject_cast<QWidget*>(object);
@@ -209,6 +228,9 @@ int Dialogen::Kies(QWidget* ouder, const QString& titel, const QString& tekst, c
   box.setText(tekst);
   QList<QAbstractButton*> lijst;
   for (const QString& k : knoppen) lijst.push_back(box.addButton(k, QMessageBox::AcceptRole));
+  // Escape and the window's close box mean the last button, which is
+  // always the one that changes nothing ("Annuleren").
+  if (!lijst.isEmpty()) box.setEscapeButton(lijst.back());
   box.exec();
   return static_cast<int>(lijst.indexOf(box.clickedButton()));
 }
@@ -282,6 +304,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   boom_->setDefaultDropAction(Qt::MoveAction);
   boom_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   boom_->installEventFilter(this);
+  boom_->viewport()->installEventFilter(this);
   boom_->setItemDelegate(new CelDelegate(boom_));
   ll->addWidget(boom_);
   auto* knoppen = new QHBoxLayout;
@@ -335,7 +358,21 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   connect(vragenModel_, &VragenModel::rijVerplaatst, this,
           [this](int rij) { tabel_->setCurrentIndex(vragenModel_->index(rij, KolomVraag)); });
   tabel_->installEventFilter(this);
+  tabel_->viewport()->installEventFilter(this);
   tabel_->setItemDelegate(new CelDelegate(tabel_));
+  // On the table of a subject without questions: where to begin.
+  legeTabel_ = new QLabel(tr("Dit onderwerp heeft nog geen vragen.\n\nDubbelklik hier of begin te typen om de "
+                             "eerste vraag te maken (of klik op Vraag toevoegen, Ctrl+Enter)."),
+                          tabel_->viewport());
+  legeTabel_->setObjectName(QStringLiteral("LegeTabel"));
+  legeTabel_->setAlignment(Qt::AlignCenter);
+  legeTabel_->setWordWrap(true);
+  legeTabel_->setMargin(24);
+  legeTabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  legeTabel_->hide();
+  connect(vragenModel_, &QAbstractItemModel::modelReset, this, [this] { WerkLegeTabelBij(); });
+  connect(vragenModel_, &QAbstractItemModel::rowsInserted, this, [this] { WerkLegeTabelBij(); });
+  connect(vragenModel_, &QAbstractItemModel::rowsRemoved, this, [this] { WerkLegeTabelBij(); });
   auto* rechtsSplitser = new QSplitter(Qt::Vertical);
   rechtsSplitser->addWidget(tabel_);
   rl->addWidget(rechtsSplitser, 1);
@@ -370,12 +407,14 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   // At the quiz's own size; on a small screen it scrolls rather than
   // pushing the window past the screen's edge.
   auto* voorbeeldVak = new QScrollArea;
+  voorbeeldVak_ = voorbeeldVak;
   voorbeeldVak->setObjectName(QStringLiteral("VoorbeeldVak"));
   voorbeeldVak->setFrameShape(QFrame::NoFrame);
   voorbeeldVak->setWidget(voorbeeld_);
   voorbeeldVak->setWidgetResizable(false);
   voorbeeldVak->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   voorbeeldVak->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  voorbeeldVak->installEventFilter(this);
   onder->addWidget(voorbeeldVak, 2);
   auto* onderWidget = new QWidget;
   onderVak->setContentsMargins(0, 0, 0, 0);
@@ -391,25 +430,28 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   splitser->setStretchFactor(1, 3);
   setCentralWidget(splitser);
 
-  // Menus.
+  // Menus. The keys are given as keys, not as Qt's standard keys: those
+  // follow the desktop's scheme (GNOME's has no F3, a bare X session no
+  // Ctrl+Shift+S), and the guide promises the same keys everywhere.
   auto* bestand = menuBar()->addMenu(tr("&Bestand"));
-  bestand->addAction(tr("Map &openen…"), QKeySequence::Open, this, [this] {
+  bestand->addAction(tr("Map &openen…"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] {
     const QString m = dialogen_->OpenMap(this);
     if (!m.isEmpty()) Open(m);
-  });
+  })->setObjectName(QStringLiteral("MapOpenen"));
   bestand->addAction(tr("Vragenbestand openen…"), this, [this] {
     const QString b = dialogen_->OpenBestand(this, tr("Vragenbestand openen"), tr("Tekstbestanden (*.txt *.TXT)"));
     if (!b.isEmpty()) Open(b);
   });
   bestand->addAction(tr("De vragen van de &quiz openen"), this, [this] { OpenEigenInhoud(); });
   bestand->addSeparator();
-  QAction* opslaan = bestand->addAction(tr("&Opslaan"), QKeySequence::Save, this, [this] { SlaOp(); });
+  QAction* opslaan = bestand->addAction(tr("&Opslaan"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { SlaOp(); });
   opslaan->setObjectName(QStringLiteral("Opslaan"));
-  bestand->addAction(tr("Opslaan &als…"), QKeySequence::SaveAs, this, [this] { SlaKopieOp(); })
+  bestand->addAction(tr("Opslaan &als…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { SlaKopieOp(); })
       ->setObjectName(QStringLiteral("OpslaanAls"));
   bestand->addAction(tr("CSV &importeren…"), this, [this] { Importeer(); });
   bestand->addSeparator();
-  bestand->addAction(tr("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
+  bestand->addAction(tr("&Afsluiten"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close)
+      ->setObjectName(QStringLiteral("Afsluiten"));
   auto* bewerken = menuBar()->addMenu(tr("Be&werken"));
   // Qt's undo and redo actions, but named by their own word alone when there
   // is no step (with a prefix of our own Qt would leave "Ongedaan maken:"),
@@ -422,7 +464,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   };
   QAction* ongedaan = stapel_->createUndoAction(this);
   ongedaan->setObjectName(QStringLiteral("OngedaanMaken"));
-  ongedaan->setShortcut(QKeySequence::Undo);
+  ongedaan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   // An open cell is finished first, so that undo takes the step before it
   // rather than losing the text.
   disconnect(ongedaan, &QAction::triggered, stapel_, &QUndoStack::undo);
@@ -438,7 +480,7 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   benoem(ongedaan, tr("Ongedaan maken"))(stapel_->undoText());
   QAction* opnieuw = stapel_->createRedoAction(this);
   opnieuw->setObjectName(QStringLiteral("Opnieuw"));
-  opnieuw->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  opnieuw->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   disconnect(opnieuw, &QAction::triggered, stapel_, &QUndoStack::redo);
   connect(opnieuw, &QAction::triggered, this, [this] {
     if (!RondCelAf() || !stapel_->canRedo()) return;
@@ -459,21 +501,24 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   bewerken->addAction(tr("Vakje bewerken"), QKeySequence(Qt::Key_F2), this, [this] { BewerkCel(); })
       ->setObjectName(QStringLiteral("VakjeBewerken"));
   bewerken->addSeparator();
-  bewerken->addAction(tr("&Zoeken…"), QKeySequence::Find, this, [this] { Zoek(); })
+  bewerken->addAction(tr("&Zoeken…"), QKeySequence(Qt::CTRL | Qt::Key_F), this, [this] { Zoek(); })
       ->setObjectName(QStringLiteral("Zoeken"));
-  bewerken->addAction(tr("Volgende zoeken"), QKeySequence::FindNext, this, [this] { ZoekVolgende(1); })
-      ->setObjectName(QStringLiteral("VolgendeZoeken"));
-  bewerken->addAction(tr("Vorige zoeken"), QKeySequence::FindPrevious, this, [this] { ZoekVolgende(-1); })
-      ->setObjectName(QStringLiteral("VorigeZoeken"));
+  // F3 as the guide and the find bar say; Ctrl+G too, as GNOME has it.
+  QAction* volgende = bewerken->addAction(tr("Volgende zoeken"), this, [this] { ZoekVolgende(1); });
+  volgende->setObjectName(QStringLiteral("VolgendeZoeken"));
+  volgende->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_G)});
+  QAction* vorige = bewerken->addAction(tr("Vorige zoeken"), this, [this] { ZoekVolgende(-1); });
+  vorige->setObjectName(QStringLiteral("VorigeZoeken"));
+  vorige->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)});
   auto* menu = menuBar()->addMenu(tr("&Menu"));
   menu->addAction(tr("Nieuwe categorie…"), this, [this] { NieuweCategorie(); });
   menu->addAction(tr("Nieuw onderwerp…"), this, [this] { NieuwOnderwerp(); });
   // F2 (Bewerken > Vakje bewerken) does this where the menu has the focus.
   menu->addAction(tr("Naam wijzigen"), this, [this] {
     if (RondCelAf()) boom_->edit(boom_->currentIndex());
-  });
+  })->setObjectName(QStringLiteral("NaamWijzigen"));
   auto* help = menuBar()->addMenu(tr("&Help"));
-  help->addAction(tr("Handleiding"), QKeySequence::HelpContents, this, [this] { ToonHandleiding(); })
+  help->addAction(tr("Handleiding"), QKeySequence(Qt::Key_F1), this, [this] { ToonHandleiding(); })
       ->setObjectName(QStringLiteral("Handleiding"));
   auto* toolbar = addToolBar(tr("Werkbalk"));
   toolbar->setObjectName(QStringLiteral("Werkbalk"));
@@ -486,7 +531,18 @@ VragenmakerVenster::VragenmakerVenster(Dialogen* dialogen, Rechten rechten, QWid
   connect(vragenModel_, &VragenModel::geweigerd, this, [this](const QString& waarom) {
     statusBar()->showMessage(waarom, 10000);
   });
-  connect(menuModel_, &QAbstractItemModel::modelReset, this, [this] { boom_->expandAll(); });
+  // An edit of the menu (a new name, a move, undo) builds the tree anew;
+  // the item that was current stays current, so that the next command
+  // (F2, Naam wijzigen) finds it.
+  connect(menuModel_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    boomVoorReset_ = {menuModel_->HuidigBestand(), menuModel_->Id(boom_->currentIndex())};
+  });
+  connect(menuModel_, &QAbstractItemModel::modelReset, this, [this] {
+    boom_->expandAll();
+    const auto [vorigMenu, id] = std::exchange(boomVoorReset_, {});
+    const QModelIndex terug = vorigMenu == menuModel_->HuidigBestand() ? menuModel_->IndexVan(id) : QModelIndex();
+    if (id && terug.isValid()) boom_->setCurrentIndex(terug);
+  });
   connect(tabel_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ToonVoorbeeld(); });
   connect(vragenModel_, &VragenModel::gewijzigd, this, [this] {
     WerkSpellenBij();
@@ -539,8 +595,10 @@ void VragenmakerVenster::Toon() {
 }
 
 bool VragenmakerVenster::Gewijzigd() const {
+  // A new file that is still empty (the menu of an empty folder, a new
+  // subject's questions) holds nothing to save.
   for (const auto& [pad, b] : bestanden_) {
-    if (b->Gewijzigd() && (!b->nieuw || b.get() == menu_ || b->doc.Aantal() > 0)) return true;
+    if (b->Gewijzigd() && (!b->nieuw || b->doc.Aantal() > 0)) return true;
   }
   return false;
 }
@@ -622,6 +680,8 @@ bool VragenmakerVenster::Open(const QString& wat) {
   onderwerpMelding_.clear();
   maakKnop_->hide();
   ToonBestand(nullptr);
+  // The models let go of the files before they go.
+  menuModel_->ZetBestand(nullptr);
   bestanden_.clear();
   menu_ = nullptr;
   mappen_.clear();
@@ -681,8 +741,7 @@ void VragenmakerVenster::WerkSpellenBij() {
 
 bool VragenmakerVenster::RondCelAf() {
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(tabel_), static_cast<QAbstractItemView*>(boom_)}) {
-    // The open editor, if any: the view keeps it for the current cell.
-    QWidget* editor = v->indexWidget(v->currentIndex());
+    QWidget* editor = CelDelegate::OpenEditor(v);
     if (editor && !static_cast<CelDelegate*>(v->itemDelegate())->RondAf(editor)) {
       editor->setFocus();
       return false;
@@ -697,7 +756,14 @@ void VragenmakerVenster::VerwijderVragen() {
   std::vector<int> rijen;
   for (const QModelIndex& i : tabel_->selectionModel()->selectedIndexes()) rijen.push_back(i.row());
   if (rijen.empty() && tabel_->currentIndex().isValid()) rijen.push_back(tabel_->currentIndex().row());
-  vragenModel_->VerwijderRijen(rijen);
+  if (rijen.empty()) return;
+  const int kolom = std::max(0, tabel_->currentIndex().column());
+  if (!vragenModel_->VerwijderRijen(rijen)) return;
+  // The row that took the place of the first one deleted is current (the
+  // last row when the deleted ones were at the end), so that Omhoog,
+  // Omlaag and Delete go on from there.
+  const int rij = std::min(*std::min_element(rijen.begin(), rijen.end()), vragenModel_->rowCount() - 1);
+  if (rij >= 0) tabel_->setCurrentIndex(vragenModel_->index(rij, kolom));
 }
 
 void VragenmakerVenster::VerplaatsVraag(int richting) {
@@ -708,8 +774,26 @@ void VragenmakerVenster::VerplaatsVraag(int richting) {
 }
 
 void VragenmakerVenster::KiesOnderwerp(const QModelIndex& index) {
-  // The cell being typed belongs to the subject shown until now.
-  RondCelAf();
+  // The subject shown chosen again (after an edit of the menu, or put back
+  // below): nothing changes.
+  if (onderwerpId_ && menuModel_->Id(index) == onderwerpId_ && !menuModel_->IsCategorie(index)) {
+    WerkBestandLabelBij();
+    return;
+  }
+  // The cell being typed belongs to the subject shown until now. A text
+  // that cannot stand in the file keeps the cell open and that subject
+  // chosen, until the teacher mends the text or presses Escape. The menu
+  // gets its choice back once the click that made it is over.
+  if (!RondCelAf()) {
+    if (onderwerpId_ && !terugNaar_) {
+      terugNaar_ = onderwerpId_;
+      QTimer::singleShot(0, this, [this] {
+        const QModelIndex terug = menuModel_->IndexVan(std::exchange(terugNaar_, 0));
+        if (terug.isValid()) boom_->setCurrentIndex(terug);
+      });
+    }
+    return;
+  }
   if (!index.isValid() || menuModel_->IsCategorie(index)) return;
   const auto& c = menuModel_->Categorieen().at(static_cast<std::size_t>(index.parent().row()));
   const auto& o = c.onderwerpen.at(static_cast<std::size_t>(index.row()));
@@ -859,6 +943,8 @@ void VragenmakerVenster::NieuwOnderwerp() {
   if (const std::string pad = PadVanOnderwerp(bestand); !pad.empty()) Laad(pad, DocumentSoort::Vragen);
   boom_->expand(c);
   boom_->setCurrentIndex(i);
+  // What comes next is its first question: typing starts it.
+  tabel_->setFocus();
 }
 
 void VragenmakerVenster::VoegVraagToe() {
@@ -1101,8 +1187,61 @@ void VragenmakerVenster::ToonVoorbeeld() {
   kwis_->VraagEnAntwoordPanel->setVisible(true);
   // The question and the three answers, at the quiz's own size.
   const QRect vak = kwis_->Panelvraag->geometry().united(kwis_->Panellabc->geometry()).adjusted(-8, -8, 8, 8);
-  voorbeeld_->setPixmap(kwis_->VraagEnAntwoordPanel->grab(vak));
+  voorbeeldVol_ = kwis_->VraagEnAntwoordPanel->grab(vak);
+  PasVoorbeeldIn();
+}
+
+void VragenmakerVenster::PasVoorbeeldIn() {
+  // Where the box is smaller than the quiz's panel (a screen of 1024 x 768)
+  // the picture is made smaller, down to half its size, rather than hiding
+  // an answer below the edge. The text was laid out at the quiz's size, so
+  // what does not fit there shows as not fitting here too.
+  constexpr double Kleinst = 0.5;
+  const QSize ruimte = voorbeeldVak_->maximumViewportSize();
+  const QSize vol = voorbeeldVol_.deviceIndependentSize().toSize();
+  QPixmap beeld = voorbeeldVol_;
+  if (!vol.isEmpty() && !ruimte.isEmpty() && (vol.width() > ruimte.width() || vol.height() > ruimte.height())) {
+    const double schaal = std::max(Kleinst, std::min(double(ruimte.width()) / vol.width(),
+                                                     double(ruimte.height()) / vol.height()));
+    const qreal dpr = voorbeeldVol_.devicePixelRatio();
+    beeld = voorbeeldVol_.scaled(QSize(int(vol.width() * schaal * dpr), int(vol.height() * schaal * dpr)),
+                                 Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    beeld.setDevicePixelRatio(dpr);
+  }
+  voorbeeld_->setPixmap(beeld);
   voorbeeld_->adjustSize();
+}
+
+void VragenmakerVenster::WerkLegeTabelBij() {
+  const bool leeg = vragenModel_->HuidigBestand() && vragenModel_->rowCount() == 0;
+  legeTabel_->setGeometry(tabel_->viewport()->rect());
+  legeTabel_->setVisible(leeg);
+}
+
+bool VragenmakerVenster::BeginEersteVraag(QObject* o, QEvent* e) {
+  if (o == tabel_->viewport() && e->type() == QEvent::Resize) {
+    WerkLegeTabelBij();
+    return false;
+  }
+  if (!vragenModel_->HuidigBestand() || vragenModel_->rowCount() > 0) return false;
+  if (o == tabel_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    VoegVraagToe();
+    return true;
+  }
+  if (o != tabel_ || e->type() != QEvent::KeyPress) return false;
+  // A key that types a character starts the first question with it.
+  auto* k = static_cast<QKeyEvent*>(e);
+  const QString tekst = k->text();
+  if (tekst.isEmpty() || !tekst.at(0).isPrint() ||
+      (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    return false;
+  }
+  VoegVraagToe();
+  if (QWidget* editor = tabel_->indexWidget(tabel_->currentIndex())) {
+    QKeyEvent kopie(QEvent::KeyPress, k->key(), k->modifiers(), tekst, k->isAutoRepeat(), static_cast<quint16>(k->count()));
+    QCoreApplication::sendEvent(editor, &kopie);
+  }
+  return true;
 }
 
 QString VragenmakerVenster::InhoudDoel(const std::string& pad) {
@@ -1306,7 +1445,10 @@ bool VragenmakerVenster::SlaOp() {
     }
     alles = SlaBestandOp(*b) && alles;
   }
-  if (menu_ && menu_->Gewijzigd()) alles = SlaBestandOp(*menu_) && alles;
+  // A new menu without a line is not written: the folder stays as it was.
+  if (menu_ && menu_->Gewijzigd() && !(menu_->nieuw && menu_->doc.Aantal() == 0)) {
+    alles = SlaBestandOp(*menu_) && alles;
+  }
   if (!viaBeheerder_.empty()) alles = SlaOpViaBeheerder() && alles;
   if (alles) {
     stapel_->setClean();
@@ -1319,14 +1461,26 @@ bool VragenmakerVenster::SlaOp() {
 }
 
 void VragenmakerVenster::closeEvent(QCloseEvent* e) {
+  if (vraagtBijSluiten_) {
+    e->ignore();
+    return;
+  }
   // A cell being typed counts as a change, also when its text cannot be
   // stored as it is.
   const bool celOpen = !RondCelAf();
   if (Gewijzigd() || celOpen) {
+    // While the question is open (and the save it may start), another way
+    // out (the window manager's close box after Ctrl+Q) waits for its
+    // answer: Qt would let that one through unasked, as a close already
+    // under way.
+    if (QWindow* w = windowHandle()) w->installEventFilter(this);
+    vraagtBijSluiten_ = true;
     const int k = dialogen_->Kies(this, tr("Niet opgeslagen"),
                                   tr("Er zijn wijzigingen die nog niet zijn opgeslagen. Wilt u ze opslaan?"),
                                   {tr("Opslaan"), tr("Niet opslaan"), tr("Annuleren")});
-    if (k < 0 || k == 2 || (k == 0 && !SlaOp())) {
+    const bool blijf = k < 0 || k == 2 || (k == 0 && !SlaOp());
+    vraagtBijSluiten_ = false;
+    if (blijf) {
       e->ignore();
       return;
     }
@@ -1335,6 +1489,19 @@ void VragenmakerVenster::closeEvent(QCloseEvent* e) {
 }
 
 bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Close && vraagtBijSluiten_ && o == windowHandle()) {
+    e->ignore();
+    return true;
+  }
+  // A click elsewhere in the table or the menu finishes the open cell
+  // first; while its text cannot stand in the file, the click does nothing
+  // (the view would close the cell and drop the text).
+  if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) && tabel_ &&
+      (o == tabel_->viewport() || o == boom_->viewport()) && !RondCelAf()) {
+    return true;
+  }
+  if (tabel_ && (o == tabel_ || o == tabel_->viewport()) && BeginEersteVraag(o, e)) return true;
+  if (voorbeeldVak_ && o == voorbeeldVak_ && e->type() == QEvent::Resize) PasVoorbeeldIn();
   // Keys typed into an open cell editor go to the editor, not to the views.
   if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(o, e);
   auto* k = static_cast<QKeyEvent*>(e);
@@ -1353,20 +1520,14 @@ bool VragenmakerVenster::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
     if (k->matches(QKeySequence::Paste)) {
+      // One cell copied in a spreadsheet (with the line end after it, or
+      // with line ends of its own) goes into the current cell, as the
+      // spreadsheet itself would paste it, its line ends made blanks. More
+      // than one cell or row are rows.
       const QString t = QApplication::clipboard()->text();
       const QModelIndex cel = tabel_->currentIndex();
-      if (!t.contains('\t') && !t.contains('\n')) {
-        // Text without cells goes into the current cell as it stands.
-        if (cel.isValid()) vragenModel_->setData(cel, t);
-        return true;
-      }
-      // One cell copied in a spreadsheet comes with a line end after it; it
-      // goes into the current cell, as the spreadsheet itself would paste
-      // it. More than one cell or line are rows.
-      const std::vector<TabelRij> cellen = LeesKlembord(t.toStdString());
-      if (cel.isValid() && cellen.size() == 1 && cellen[0].size() == 1 &&
-          cellen[0][0].find_first_of("\r\n\t") == std::string::npos) {
-        vragenModel_->setData(cel, QString::fromStdString(cellen[0][0]));
+      if (const auto een = EneCel(t.toStdString())) {
+        if (cel.isValid()) vragenModel_->setData(cel, Q(*een));
       } else {
         Plak();
       }
@@ -1447,7 +1608,10 @@ void VragenmakerVenster::BewerkCel() {
   QWidget* focus = QApplication::focusWidget();
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(tabel_), static_cast<QAbstractItemView*>(boom_)}) {
     if (focus && (focus == v || v->isAncestorOf(focus))) {
-      if (RondCelAf()) v->edit(v->currentIndex());
+      if (!RondCelAf()) return;
+      // A subject without questions: F2 begins the first.
+      if (v == tabel_ && vragenModel_->HuidigBestand() && vragenModel_->rowCount() == 0) VoegVraagToe();
+      else v->edit(v->currentIndex());
       return;
     }
   }

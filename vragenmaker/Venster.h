@@ -8,6 +8,7 @@
 #include "vragenmaker/Modellen.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class QTranslator;
 class QTreeView;
@@ -40,8 +42,9 @@ namespace quiz::vm {
 class Dialogen {
  public:
   virtual ~Dialogen() = default;
-  // A question with the given buttons; returns the index of the one chosen,
-  // -1 when the box was closed.
+  // A question with the given buttons; returns the index of the one chosen.
+  // The last button is the one that changes nothing: Escape and closing
+  // the box choose it (-1 when a box closes without any choice).
   virtual int Kies(QWidget* ouder, const QString& titel, const QString& tekst, const QStringList& knoppen);
   virtual void Meld(QWidget* ouder, const QString& titel, const QString& tekst);
   // A line of text; nothing when cancelled.
@@ -157,6 +160,12 @@ class VragenmakerVenster : public QMainWindow {
   bool SchrijfKopie(const Bestand& b, const QString& waar);
   // F2: opens the current cell of the view that has the focus.
   void BewerkCel();
+  // An empty table says where to begin, and a click, F2 or a typed key
+  // there starts its first question.
+  void WerkLegeTabelBij();
+  bool BeginEersteVraag(QObject* o, QEvent* e);
+  // The preview's picture, made smaller where its box has no room for it.
+  void PasVoorbeeldIn();
   QWidget* MaakZoekbalk();
   // Opens the folder `map` once, through any links, and keeps it open:
   // saves go through its descriptor. Returns its real path (`map` itself
@@ -175,12 +184,15 @@ class VragenmakerVenster : public QMainWindow {
   MenuModel* menuModel_;
   VragenModel* vragenModel_;
   QTreeView* boom_;
-  QTableView* tabel_;
+  QTableView* tabel_ = nullptr;
   QLabel* bestandLabel_;
   QCheckBox* spellen_;
   QLabel* telling_;
   QListWidget* bevindingen_;
   QLabel* voorbeeld_;
+  QScrollArea* voorbeeldVak_ = nullptr;
+  QPixmap voorbeeldVol_;  // the preview at the quiz's own size
+  QLabel* legeTabel_ = nullptr;
   QPushButton* maakKnop_;
   QWidget* zoekbalk_;
   QLineEdit* zoekVeld_;
@@ -192,6 +204,13 @@ class VragenmakerVenster : public QMainWindow {
   // The folders opened (DATA, MENUS, the folder of one file), by real path.
   std::map<std::string, std::shared_ptr<const Map>> mappen_;
   bool controleGepland_ = false;
+  // The question asked on closing is open: every other way out waits.
+  bool vraagtBijSluiten_ = false;
+  // The subject to put back in the menu tree: another one was chosen while
+  // the open cell holds a text that cannot stand in the file.
+  std::uint64_t terugNaar_ = 0;
+  // The menu's file and current item while the tree is built anew.
+  std::pair<const Bestand*, std::uint64_t> boomVoorReset_{};
   std::uint64_t onderwerpId_ = 0;  // the menu line of the subject shown
   // The file of the subject shown, also when it is no text (the table then
   // shows nothing); null when it is missing.

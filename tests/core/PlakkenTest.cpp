@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt, {}, {1}},
         InvoerCase{"extra_columns", "x?\ta\tb\tc\td\n\ny?\ta\tb\tc\t\t\tf\n",
                    {{"x?", "a", "b", "c"}, {"y?", "a", "b", "c"}}, {1, 3}, std::nullopt, {}, {}, 7},
+        InvoerCase{"widest_row_counts", "x?\ta\tb\tc\td\te\tf\ny?\ta\tb\tc\n",
+                   {{"x?", "a", "b", "c"}, {"y?", "a", "b", "c"}}, {1, 2}, std::nullopt, {}, {}, 7},
         InvoerCase{"line_ends_in_cells", "\"twee\r\nregels\"\ta\n\"b\tc\"\td\n", {{"twee regels", "a", "", ""}, {"b c", "d", "", ""}},
                    {1, 2}, std::nullopt, {}, {}, 2, {1, 2}},
         InvoerCase{"semicolon_kept_and_named", "x?\ta\ny?\ta;b\n", {{"x?", "a", "", ""}, {"y?", "a;b", "", ""}}, {1, 2},
@@ -176,6 +178,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, {2}},
         InvoerCase{"nothing", "", {}, {}, std::nullopt, {}, {}, 0}),
     Naam);
+
+// What EneCel takes for the one cell to paste into the current cell, and
+// what it leaves to be rows.
+TEST(EneCel, TellsOneCellFromRows) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> gevallen = {
+      {"Parijs\n", "Parijs"},
+      {"Parijs", "Parijs"},
+      {"\"Zeg \"\"hoi\"\"\"\n", "Zeg \"hoi\""},
+      // A line break of the cell's own: unquoted (LibreOffice), quoted (Excel).
+      {"Parijs is\nde hoofdstad", "Parijs is de hoofdstad"},
+      {"Parijs is\r\nde hoofdstad", "Parijs is de hoofdstad"},
+      {"\"Parijs is\r\nde hoofdstad\"\r\n", "Parijs is de hoofdstad"},
+      {"a\nb\n", std::nullopt},    // two rows of one column
+      {"a\tb\n", std::nullopt},    // two cells
+      {"a\tb", std::nullopt},
+      {"a\nb\tc", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [klembord, cel] : gevallen) EXPECT_EQ(EneCel(klembord), cel) << klembord;
+}
 
 TEST(Invoer, SemicolonsBecomeCommasOnlyWhenAsked) {
   VraagInvoer v = VraagRijen(LeesKlembord("x?;y\ta;b;c\tb\n"));
@@ -214,6 +236,8 @@ TEST(Verslag, ListsRowsAndColumnsAsTheSpreadsheetNamesThem) {
   EXPECT_EQ(Rijen({3, 9}), "rijen 3 en 9");
   EXPECT_EQ(Rijen({2, 4, 6}, true), "geplakte rijen 2, 4 en 6");
   EXPECT_EQ(Rijen({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), "rijen 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 en 2 andere");
+  EXPECT_EQ(Rijen({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), "rijen 1, 2, 3, 4, 5, 6, 7, 8, 9 en 10");
+  EXPECT_EQ(Rijen({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "rijen 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 en 1 andere");
   EXPECT_EQ(KolomLetter(0), "A");
   EXPECT_EQ(KolomLetter(4), "E");
   EXPECT_EQ(KolomLetter(25), "Z");

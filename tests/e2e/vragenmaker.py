@@ -4,7 +4,9 @@
 A program folder of its own holds a copy of the quiz and of the sample
 content. The Vragenmaker opens it; the keys and clicks of a teacher make a
 new category "Wereld" and in it the subject "Landen en steden", type ten
-questions into the table and save. Then the saved files must be what the
+questions into the table and save. With a further change, Ctrl+Q and the
+window's close box must not end the program while it asks about saving.
+Then the saved files must be what the
 quiz reads: the menu names the subject, quiz-check finds ten questions in
 its file, and in the quiz itself, started on that content, a child
 chooses the subject and plays a round of exactly its ten questions.
@@ -14,6 +16,8 @@ Usage: vragenmaker.py VRAGENMAKER QUIZ QUIZ-CHECK [SCREENSHOT-FOLDER].
 Exits 77 (skipped) when a tool is missing.
 """
 
+import ctypes
+import ctypes.util
 import json
 import os
 import shutil
@@ -107,6 +111,71 @@ def actief(w):
     wacht(lambda: voer_uit("xdotool", "getactivewindow", check=False).strip().decode() == w, "window %s active" % w)
 
 
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("l", ctypes.c_long * 5), ("opvulling", ctypes.c_long * 12)]
+
+
+def sluitknop(w):
+    """What the window manager sends to `w` when its close box is clicked:
+    WM_PROTOCOLS with WM_DELETE_WINDOW. Sent and flushed before the next
+    xdotool key, so the program gets it first."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    scherm = x11.XOpenDisplay(None)
+    if not scherm:
+        raise Fout("cannot open the display to close a window")
+    try:
+        bericht = _ClientMessage()
+        bericht.type = 33  # ClientMessage
+        bericht.window = int(w)
+        bericht.message_type = x11.XInternAtom(scherm, b"WM_PROTOCOLS", 0)
+        bericht.format = 32
+        bericht.l[0] = x11.XInternAtom(scherm, b"WM_DELETE_WINDOW", 0)
+        bericht.l[1] = 0  # CurrentTime
+        x11.XSendEvent(scherm, int(w), 0, 0, ctypes.byref(bericht))
+        x11.XSync(scherm, 0)
+    finally:
+        x11.XCloseDisplay(scherm)
+
+
+def sluiten_wacht_op_antwoord(vm, w, titel):
+    """Unsaved work and Ctrl+Q: the question "Niet opgeslagen". The close
+    box while it is open must wait for its answer (the program once ended
+    there, the work lost), and Escape means Annuleren. Then Ctrl+Shift+S
+    must open "Opslaan als" on a desktop without an environment of its own
+    (Qt's standard key for it exists only in some desktops' schemes). Two
+    undos leave nothing unsaved again."""
+    toets("ctrl+Return")
+    typ("Nog een vraag?")
+    toets("Return")
+    wacht(lambda: titel().startswith("*"), "the title's mark of unsaved work")
+    toets("ctrl+q")
+    vraag = wacht(lambda: venster("^Niet opgeslagen"), "the question on closing")
+    sluitknop(w)
+    actief(vraag)
+    toets("Escape")
+    wacht(lambda: not venster("^Niet opgeslagen"), "Escape to close the question")
+    if vm.poll() is not None or venster("/prog") != w:
+        raise Fout("the close box while the question on closing was open ended the Vragenmaker")
+    actief(w)
+    toets("ctrl+shift+s")
+    kopie = wacht(lambda: venster("^Kopie opslaan"), "Ctrl+Shift+S to open the dialog for a copy")
+    actief(kopie)
+    toets("Escape")
+    wacht(lambda: not venster("^Kopie opslaan"), "the dialog for a copy to close")
+    actief(w)
+    toets("ctrl+z", "ctrl+z")
+    wacht(lambda: not titel().startswith("*"), "the title without the unsaved mark after undoing")
+
+
 def klik_knop(vm, dx, dy):
     geometrie = dict(r.split("=") for r in voer_uit("xdotool", "getwindowgeometry", "--shell", vm).decode().split())
     x, y = int(geometrie["X"]) + dx, int(geometrie["Y"]) + dy
@@ -159,6 +228,7 @@ def maak_onderwerp(vm_programma, prog, schermen):
             raise Fout("the title still marks unsaved work after saving: %r" % titel())
         if schermen:
             schermafdruk(os.path.join(schermen, "vragenmaker.png"))
+        sluiten_wacht_op_antwoord(vm, w, titel)
         toets("ctrl+q")
         try:
             code = vm.wait(timeout=WACHTTIJD)

@@ -24,6 +24,12 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QLabel>
+#include <QMessageBox>
+#include <QCloseEvent>
+#include <QTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <QListWidget>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -37,6 +43,7 @@
 #include <QUndoStack>
 
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -58,9 +65,12 @@ class Script : public Dialogen {
   QString opslaanAls;
   QStringList gevraagd;
   QStringList kiesTeksten;  // the text of each question with buttons
+  // Runs while a question is open, before it is answered.
+  std::function<void()> terwijlGevraagd;
   int Kies(QWidget*, const QString& titel, const QString& tekst, const QStringList&) override {
     gevraagd << titel;
     kiesTeksten << tekst;
+    if (terwijlGevraagd) terwijlGevraagd();
     if (keuzes.empty()) return -1;
     const int k = keuzes.front();
     keuzes.pop_front();
@@ -76,6 +86,7 @@ class Script : public Dialogen {
   QString OpslaanAls(QWidget*, const QString&) override { return opslaanAls; }
   QString openBestand;
   QString OpenBestand(QWidget*, const QString&, const QString&) override { return openBestand; }
+  QString OpenMap(QWidget*) override { return {}; }
 };
 
 const std::string Vier = "12;11;13;Hoeveel is 7 + 5?\r\n";
@@ -384,6 +395,14 @@ class VensterTest : public QObject {
         << QStringLiteral("\"Zeg \"\"hallo\"\"\"\ta\tb\tc\n\"Hallo\td\te\tf\nHij zei \"ja\"\tg\th\ti\n")
         << QByteArray("a;b;c;Zeg \"hallo\"\r\nd;e;f;\"Hallo\r\ng;h;i;Hij zei \"ja\"\r\n")
         << QStringLiteral("3 vragen geplakt.");
+    // The widest row counts for the columns left out, not the last; ten
+    // rows named are all named.
+    QTest::newRow("widest_row_and_ten_rows_left_out")
+        << QStringLiteral("x?\ta\tb\tc\td\te\tf\ny?\ta\tb\tc\n") + QStringLiteral("\tz\n").repeated(10)
+        << QByteArray("a;b;c;x?\r\na;b;c;y?\r\n")
+        << QStringLiteral("2 vragen geplakt. Geplakte rijen 3, 4, 5, 6, 7, 8, 9, 10, 11 en 12 zijn overgeslagen: er staat "
+                          "geen vraag in de eerste kolom. Kolommen E tot en met G zijn niet gebruikt: een vraag staat in "
+                          "kolom A tot en met D (vraag, goed antwoord, fout antwoord 1 en 2).");
     QTest::newRow("header_and_no_question")
         << QStringLiteral("Vraag\tGoed antwoord\n\tx\nv?\tw\n") << QByteArray("w;;;v?\r\n")
         << QStringLiteral("1 vraag geplakt. Geplakte rij 1 is overgeslagen: dat is een kopregel met de namen van de "
@@ -417,6 +436,11 @@ class VensterTest : public QObject {
     QTest::newRow("excel") << QStringLiteral("Parijs\r\n") << QByteArray("Parijs");
     QTest::newRow("quoted_by_the_spreadsheet") << QStringLiteral("\"Zeg \"\"hoi\"\"\"\n") << QByteArray("Zeg \"hoi\"");
     QTest::newRow("plain_word") << QStringLiteral("Parijs") << QByteArray("Parijs");
+    // A line break in the cell: LibreOffice sends the cell unquoted, Excel
+    // quoted; either way a blank in the one cell.
+    QTest::newRow("libreoffice_line_break") << QStringLiteral("Parijs is\nde hoofdstad") << QByteArray("Parijs is de hoofdstad");
+    QTest::newRow("excel_line_break") << QStringLiteral("\"Parijs is\r\nde hoofdstad\"\r\n")
+                                      << QByteArray("Parijs is de hoofdstad");
   }
   void OneCopiedCellGoesIntoTheCurrentCell() {
     QFETCH(QString, klembord);
@@ -1141,7 +1165,7 @@ class VensterTest : public QObject {
     QVERIFY(v->setData(v->index(0, KolomGoed), QStringLiteral("twaalf")));
     auto* actie = venster.findChild<QAction*>(QStringLiteral("OpslaanAls"));
     QVERIFY(actie);
-    QCOMPARE(actie->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    QCOMPARE(actie->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // Cancelled: nothing.
     actie->trigger();
     QCOMPARE(Lees(kopie), std::string("oud\r\n"));
@@ -1496,6 +1520,310 @@ class VensterTest : public QObject {
     QCOMPARE(fs::read_symlink(map_ / "DATA" / naam), eigen);
     QVERIFY(!fs::exists(map_ / "thuis" / ".bashrc.bak"));
     QVERIFY(venster.Gewijzigd());
+  }
+
+  // Ctrl+Q asks about unsaved work; the window manager's close box while
+  // that question is open waits for its answer like every other way out.
+  void CloseBoxWaitsForTheQuestionOnClosing() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(OpenActief(venster));
+    QVERIFY(venster.Vragen()->setData(venster.Vragen()->index(0, KolomGoed), QStringLiteral("twaalf")));
+    QSignalSpy laatsteVenster(qApp, &QGuiApplication::lastWindowClosed);
+    bool sluitGenomen = false;
+    script.terwijlGevraagd = [&] {
+      // The close box: the window manager asks the window to close.
+      QCloseEvent sluit;
+      QCoreApplication::sendEvent(venster.windowHandle(), &sluit);
+      sluitGenomen = sluit.isAccepted();
+    };
+    script.keuzes = {2};  // cancel
+    QTest::keyClick(&venster, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(script.gevraagd, QStringList{QStringLiteral("Niet opgeslagen")});
+    QVERIFY(!sluitGenomen);
+    QCOMPARE(laatsteVenster.count(), 0);
+    QVERIFY(venster.isVisible());
+    QVERIFY(venster.windowHandle() && venster.windowHandle()->handle());
+    QVERIFY(venster.Gewijzigd());
+    // Answered "Niet opslaan", the window closes.
+    script.terwijlGevraagd = nullptr;
+    script.keuzes = {1};
+    QTest::keyClick(&venster, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!venster.isVisible());
+    QCOMPARE(Lees(map_ / "DATA" / "optellen.txt"), Vier);
+  }
+
+  // A text the file cannot hold, typed into a cell, and then a click on
+  // another cell or subject: the cell stays open with the text, its subject
+  // stays chosen and shown, and closing asks. Escape drops the text; then
+  // the other subject can be chosen.
+  void RefusedTextKeepsItsCellAndSubject() {
+    fs::create_directories(map_ / "DATA");
+    fs::create_directories(map_ / "MENUS");
+    Schrijf(map_ / "MENUS" / "MENUS.TXT", "Rekenen\r\nOptellen;optellen\r\nAftrekken;aftrekken\r\n");
+    Schrijf(map_ / "DATA" / "optellen.txt", Vier);
+    Schrijf(map_ / "DATA" / "aftrekken.txt", "2;1;3;Hoeveel is 5 - 3?\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QTreeView* boom = venster.Boom();
+    const QModelIndex optellen = venster.Menu()->index(0, 0, venster.Menu()->index(0, 0));
+    const QModelIndex aftrekken = venster.Menu()->index(1, 0, venster.Menu()->index(0, 0));
+    boom->setCurrentIndex(optellen);
+    VragenModel* v = venster.Vragen();
+    Bestand* bestand = v->HuidigBestand();
+    const QModelIndex cel = v->index(0, KolomFout1);
+    venster.Tabel()->setCurrentIndex(cel);
+    venster.Tabel()->edit(cel);
+    auto* editor = qobject_cast<QLineEdit*>(venster.Tabel()->indexWidget(cel));
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    editor->selectAll();
+    QTest::keyClicks(editor, "a;b");
+    // Another cell of the table, and another subject in the menu.
+    QTest::mouseClick(venster.Tabel()->viewport(), Qt::LeftButton, {},
+                      venster.Tabel()->visualRect(v->index(0, KolomVraag)).center());
+    QCOMPARE(venster.Tabel()->indexWidget(cel), editor);
+    QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualRect(aftrekken).center());
+    QCOMPARE(boom->currentIndex(), QModelIndex(optellen));
+    // Chosen another way (the keys in the menu): the menu gets its choice back.
+    boom->setCurrentIndex(aftrekken);
+    QTRY_COMPARE(boom->currentIndex(), QModelIndex(optellen));
+    QCOMPARE(v->HuidigBestand(), bestand);
+    QCOMPARE(venster.Tabel()->indexWidget(cel), editor);
+    QCOMPARE(editor->text(), QStringLiteral("a;b"));
+    QTRY_VERIFY(editor->hasFocus());
+    QVERIFY(!venster.statusBar()->currentMessage().isEmpty());
+    script.keuzes = {2};  // cancel
+    QVERIFY(!venster.close());
+    QCOMPARE(script.gevraagd, QStringList{QStringLiteral("Niet opgeslagen")});
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!venster.Tabel()->indexWidget(cel));
+    QTest::mouseClick(boom->viewport(), Qt::LeftButton, {}, boom->visualRect(aftrekken).center());
+    QCOMPARE(boom->currentIndex(), QModelIndex(aftrekken));
+    QVERIFY(v->HuidigBestand() != bestand);
+    QCOMPARE(bestand->doc.Bytes(), Vier);
+  }
+
+  // "Naam wijzigen" twice in a row renames the same item twice: after a
+  // rename that item stays current, and no typed name goes elsewhere.
+  void RenameTwiceInARow() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QTreeView* boom = venster.Boom();
+    boom->setCurrentIndex(venster.Menu()->index(0, 0, venster.Menu()->index(0, 0)));
+    venster.Tabel()->setCurrentIndex(venster.Vragen()->index(0, KolomVraag));
+    venster.Tabel()->setFocus();
+    auto* hernoem = venster.findChild<QAction*>(QStringLiteral("NaamWijzigen"));
+    QVERIFY(hernoem);
+    for (const char* naam : {"Sommen", "Tafels"}) {
+      hernoem->trigger();
+      QTRY_VERIFY(qobject_cast<QLineEdit*>(boom->indexWidget(boom->currentIndex())));
+      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      QVERIFY(editor);
+      editor->selectAll();
+      QTest::keyClicks(editor, naam);
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCOMPARE(boom->currentIndex().data().toString(), QString::fromLatin1(naam));
+    }
+    QCOMPARE(venster.Menu()->HuidigBestand()->doc.Bytes(), std::string("* menu\r\nRekenen\r\nTafels;optellen\r\n\r\n"));
+    QCOMPARE(venster.Vragen()->HuidigBestand()->doc.Bytes(), Vier);
+  }
+
+  // An untouched empty folder (or a new menu emptied again) has nothing to
+  // save: no "*" in the title, no question on closing, no file written.
+  void EmptyFolderHasNothingToSave() {
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    QVERIFY(!venster.Gewijzigd());
+    QVERIFY2(!venster.windowTitle().startsWith('*'), qPrintable(venster.windowTitle()));
+    script.teksten = {QStringLiteral("Wereld")};
+    venster.NieuweCategorie();
+    QVERIFY(venster.windowTitle().startsWith('*'));
+    venster.Stapel()->undo();
+    QVERIFY2(!venster.windowTitle().startsWith('*'), qPrintable(venster.windowTitle()));
+    QVERIFY(venster.SlaOp());
+    QVERIFY(!fs::exists(map_ / "MENUS" / "MENUS.TXT"));
+    venster.show();
+    QVERIFY(venster.close());
+    QVERIFY(script.gevraagd.isEmpty());
+  }
+
+  // The save question on closing, as the teacher gets it: Escape and the
+  // box's close button mean "Annuleren", and the window stays open.
+  void EscapeOrCloseBoxCancelsTheSaveQuestion_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("escape") << true;
+    QTest::newRow("close_box") << false;
+  }
+  void EscapeOrCloseBoxCancelsTheSaveQuestion() {
+    QFETCH(bool, escape);
+    Inhoud(Vier);
+    VragenmakerVenster venster;  // Qt's own message boxes
+    QVERIFY(OpenActief(venster));
+    QVERIFY(venster.Vragen()->setData(venster.Vragen()->index(0, KolomGoed), QStringLiteral("twaalf")));
+    QString vraag;
+    bool bleefOpen = false;
+    QTimer::singleShot(0, &venster, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      vraag = box->text();
+      if (escape) QTest::keyClick(box, Qt::Key_Escape);
+      else box->close();
+      bleefOpen = box->isVisible();
+      // Still open: "Niet opslaan", so that the test ends (and fails).
+      for (QAbstractButton* k : box->buttons()) {
+        if (bleefOpen && k->text() == QStringLiteral("Niet opslaan")) k->click();
+      }
+    });
+    QVERIFY(!venster.close());
+    QVERIFY2(vraag.startsWith(QStringLiteral("Er zijn wijzigingen")), qPrintable(vraag));
+    QVERIFY(!bleefOpen);
+    QVERIFY(venster.isVisible());
+    QVERIFY(venster.Gewijzigd());
+  }
+
+  // A subject without questions says on its table where to begin, and a
+  // double click, F2 or a typed character there starts its first question.
+  void EmptySubjectOffersItsFirstRow_data() {
+    QTest::addColumn<QString>("hoe");
+    for (const char* h : {"double_click", "f2", "typing"}) QTest::newRow(h) << QString::fromLatin1(h);
+  }
+  void EmptySubjectOffersItsFirstRow() {
+    QFETCH(QString, hoe);
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(QString::fromStdString(map_.string())));
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    script.teksten = {QStringLiteral("Landen")};
+    venster.Boom()->setCurrentIndex(venster.Menu()->index(0, 0));
+    venster.NieuwOnderwerp();
+    QTableView* t = venster.Tabel();
+    VragenModel* v = venster.Vragen();
+    QCOMPARE(v->rowCount(), 0);
+    auto* hint = venster.findChild<QLabel*>(QStringLiteral("LegeTabel"));
+    QVERIFY(hint);
+    QTRY_VERIFY(hint->isVisible());
+    QVERIFY(hint->text().contains(QStringLiteral("Vraag toevoegen")));
+    // The new subject's table has the focus: typing begins there.
+    QTRY_VERIFY(t->hasFocus());
+    if (hoe == "double_click") {
+      QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->viewport()->rect().center());
+    } else if (hoe == "f2") {
+      QTest::keyClick(t, Qt::Key_F2);
+    } else {
+      // The first key starts the row; the next go where the focus went.
+      QTest::keyClick(t, 'W');
+      QTest::keyClicks(QApplication::focusWidget(), "at?");
+    }
+    QCOMPARE(v->rowCount(), 1);
+    auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(v->index(0, KolomVraag)));
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), hoe == "typing" ? QStringLiteral("Wat?") : QString());
+    QVERIFY(!hint->isVisible());
+  }
+
+  // On a screen of 1024 x 768 the preview shows the question and all three
+  // answers without scrolling.
+  void PreviewFitsASmallScreen() {
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(venster.Open(Optellen()));
+    // A maximized window on 1024 x 768, under a title bar and a panel.
+    venster.resize(1024, 768 - 56);
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    venster.Tabel()->setCurrentIndex(venster.Vragen()->index(0, KolomVraag));
+    auto* vak = venster.findChild<QScrollArea*>(QStringLiteral("VoorbeeldVak"));
+    QVERIFY(vak);
+    QTRY_VERIFY(!venster.Voorbeeld()->pixmap().isNull());
+    QTRY_VERIFY2(venster.Voorbeeld()->height() <= vak->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(venster.Voorbeeld()->height()).arg(vak->viewport()->height())));
+    QVERIFY(venster.Voorbeeld()->width() <= vak->viewport()->width());
+    QVERIFY(!vak->verticalScrollBar()->isVisible());
+    // Smaller, not a thumbnail: its letters stay readable.
+    QVERIFY(venster.Voorbeeld()->height() * 2 >= venster.Kwisvenster()->Panellabc->geometry().bottom() -
+                                                    venster.Kwisvenster()->Panelvraag->geometry().top());
+  }
+
+  // The keys the guide and the buttons promise work whatever the
+  // desktop's key scheme (Qt's standard keys differ per desktop).
+  void PromisedKeysWorkOnEveryDesktop_data() {
+    QTest::addColumn<QKeySequence>("toets");
+    QTest::addColumn<QString>("actie");
+    QTest::newRow("ctrl_s") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("Opslaan");
+    QTest::newRow("ctrl_shift_s") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << QStringLiteral("OpslaanAls");
+    QTest::newRow("ctrl_z") << QKeySequence(Qt::CTRL | Qt::Key_Z) << QStringLiteral("OngedaanMaken");
+    QTest::newRow("ctrl_shift_z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << QStringLiteral("Opnieuw");
+    QTest::newRow("ctrl_y") << QKeySequence(Qt::CTRL | Qt::Key_Y) << QStringLiteral("Opnieuw");
+    QTest::newRow("ctrl_f") << QKeySequence(Qt::CTRL | Qt::Key_F) << QStringLiteral("Zoeken");
+    QTest::newRow("f3") << QKeySequence(Qt::Key_F3) << QStringLiteral("VolgendeZoeken");
+    QTest::newRow("shift_f3") << QKeySequence(Qt::SHIFT | Qt::Key_F3) << QStringLiteral("VorigeZoeken");
+    QTest::newRow("ctrl_o") << QKeySequence(Qt::CTRL | Qt::Key_O) << QStringLiteral("MapOpenen");
+    QTest::newRow("f1") << QKeySequence(Qt::Key_F1) << QStringLiteral("Handleiding");
+    QTest::newRow("ctrl_q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << QStringLiteral("Afsluiten");
+  }
+  void PromisedKeysWorkOnEveryDesktop() {
+    QFETCH(QKeySequence, toets);
+    QFETCH(QString, actie);
+    Inhoud(Vier);
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(OpenActief(venster));
+    // A step to undo and one to redo, so that both are enabled.
+    VragenModel* v = venster.Vragen();
+    QVERIFY(v->setData(v->index(0, KolomGoed), QStringLiteral("twaalf")));
+    QVERIFY(v->setData(v->index(0, KolomFout1), QStringLiteral("elf")));
+    venster.Stapel()->undo();
+    auto* a = venster.findChild<QAction*>(actie);
+    QVERIFY(a);
+    QSignalSpy gekozen(a, &QAction::triggered);
+    script.keuzes = {1};  // Ctrl+Q: close without saving
+    const QKeyCombination k = toets[0];
+    QTest::keyClick(&venster, k.key(), k.keyboardModifiers());
+    QCOMPARE(gekozen.count(), 1);
+  }
+
+  // After a delete the row that took the deleted one's place is current
+  // (the new last row after deleting the last), so Omhoog goes on from it.
+  void DeletedRowsPlaceIsCurrent_data() {
+    QTest::addColumn<int>("rij");
+    QTest::addColumn<QStringList>("daarna");  // after Delete and then Omhoog
+    QTest::newRow("middle") << 1 << QStringList{"c?", "a?", "d?"};
+    QTest::newRow("last") << 3 << QStringList{"a?", "c?", "b?"};
+  }
+  void DeletedRowsPlaceIsCurrent() {
+    QFETCH(int, rij);
+    QFETCH(QStringList, daarna);
+    Inhoud("1;2;3;a?\r\n1;2;3;b?\r\n1;2;3;c?\r\n1;2;3;d?\r\n");
+    Script script;
+    VragenmakerVenster venster(&script);
+    QVERIFY(OpenActief(venster));
+    QTableView* t = venster.Tabel();
+    VragenModel* v = venster.Vragen();
+    t->setCurrentIndex(v->index(rij, KolomGoed));
+    QTest::keyClick(t, Qt::Key_Delete);
+    QCOMPARE(t->currentIndex(), v->index(std::min(rij, v->rowCount() - 1), KolomGoed));
+    QPushButton* omhoog = nullptr;
+    for (auto* k : venster.findChildren<QPushButton*>()) {
+      if (k->text() == QStringLiteral("Omhoog")) omhoog = k;
+    }
+    QVERIFY(omhoog);
+    omhoog->click();
+    QStringList vragen;
+    for (int r = 0; r < v->rowCount(); ++r) vragen << v->index(r, KolomVraag).data().toString();
+    QCOMPARE(vragen, daarna);
   }
 };
 
