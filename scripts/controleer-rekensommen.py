@@ -193,7 +193,7 @@ REGELS.update({
     "In de bus zitten 6 kinderen. Er stappen 5 kinderen in. Hoeveel kinderen zitten er nu in de bus?": "n0 + n1",
     "Welk getal komt direct na 13?": "n0 + 1",
     "Welk getal komt direct vóór 20?": "n0 - 1",
-    "Hoe schrijf je het getal zeventien?": "F(17)",
+    "Welk getal is 7 meer dan 10?": "n1 + n0",
     "Welk getal heeft 1 tiental en 6 eenheden?": "10 * n0 + n1",
     "Welk getal ligt precies in het midden tussen 10 en 14?": "(n0 + n1) / 2",
     "Je gooit met twee dobbelstenen een 6 en een 5. Hoeveel stippen zijn dat samen?": "n0 + n1",
