@@ -337,7 +337,7 @@ TEST_F(GedeeldeMap, OwnSaveThroughTheProgramFolderFollowsNoPlantedLink) {
     EXPECT_TRUE(vm.venster.Gewijzigd());
     EXPECT_EQ(v->index(0, quiz::vm::KolomGoed).data().toString(), QStringLiteral("weer eigen"));
     // A new subject, and a link where its file is to come.
-    vm.dialogen.teksten = {QStringLiteral("Planten")};
+    vm.dialogen.teksten = {QStringLiteral("Paddenstoelen")};
     vm.venster.Boom()->setCurrentIndex(vm.venster.Menu()->index(0, 0));
     vm.venster.NieuwOnderwerp();
     ASSERT_TRUE(vm.venster.Vragen()->VoegRijenIn(0, {{"Groen?", "blad", "steen", "zand"}}));
@@ -353,7 +353,7 @@ TEST_F(GedeeldeMap, OwnSaveThroughTheProgramFolderFollowsNoPlantedLink) {
   }));
   Geef(naarA[1], 'k');
   ASSERT_EQ(Neem(vanA[0]), 'n');
-  EXPECT_TRUE(Als(b, [&] { fs::create_symlink(thuis / ".bashrc", etc_ / "DATA" / "planten.txt"); }));
+  EXPECT_TRUE(Als(b, [&] { fs::create_symlink(thuis / ".bashrc", etc_ / "DATA" / "paddenstoelen.txt"); }));
   Geef(naarA[1], 'n');
   EXPECT_TRUE(Wacht(juf));
   EXPECT_EQ(Lees(thuis / ".bashrc"), bashrc);
