@@ -322,13 +322,17 @@ bool IsJaarWoord(std::string_view w) {
 class Uitspraak {
  public:
   explicit Uitspraak(std::string_view tekst) : tekst_(tekst), s_(InStukken(tekst)) {
+    int woorden = 0;
     for (const Stuk& st : s_) {
       if (st.soort != Soort::Woord) continue;
+      ++woorden;
       if (KleineLetters(st.tekst) == "cent") centGenoemd_ = true;
       for (const char c : st.tekst) {
         if (c >= 'a' && c <= 'z') kleineLetters_ = true;
       }
     }
+    // One word alone ("RIVM" as an answer) is no text in capitals.
+    if (woorden == 1) kleineLetters_ = true;
   }
 
   std::string Maak() {

@@ -684,7 +684,15 @@ void TMainForm::VragenVoorlezenClick(bool aan) {
     spraak_ = new Spraak(this);
     connect(spraak_, &Spraak::klaar, this, [this](bool beschikbaar, const QString& reden) {
       VragenVoorlezenItem->setText(QStringLiteral("Vragen voorlezen"));
-      if (beschikbaar) return;
+      if (beschikbaar) {
+        // English words of an English subject then come in the Dutch voice.
+        const QString uitleg = spraak_->EngelseStem().isEmpty()
+                                   ? QStringLiteral("Er is geen Engelse stem: Engelse woorden leest de Nederlandse stem voor.")
+                                   : QString();
+        VragenVoorlezenItem->setToolTip(uitleg);
+        VragenVoorlezenItem->setStatusTip(uitleg);
+        return;
+      }
       // No Dutch voice: the option says why, once, and the quiz goes on
       // silently.
       stem_->ZetSpraak(nullptr);

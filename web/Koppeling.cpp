@@ -5,6 +5,7 @@
 // the page.
 #include "core/Kwis.h"
 #include "core/Tekst.h"
+#include "core/Uitspraak.h"
 #include "web/Json.h"
 
 #include <emscripten/bind.h>
@@ -22,7 +23,8 @@ using emscripten::val;
 std::string Tekst(std::string_view bytes) { return NaarUtf8(bytes); }
 
 // What the game needs from the page. `pagina` is the page's object with the
-// functions melding(titel, tekst), vraag(titel, tekst), zeg(tekst) and stop().
+// functions melding(titel, tekst), vraag(titel, tekst), zeg(tekst, taal) and
+// stop(); `taal` is "nl" or "en".
 class PaginaPlatform : public Platform {
  public:
   explicit PaginaPlatform(val pagina) : pagina_(std::move(pagina)) {}
@@ -38,7 +40,9 @@ class PaginaPlatform : public Platform {
     return std::nullopt;
   }
   int Willekeurig(int grens) override { return toeval_.Trek(grens); }
-  void Zeg(std::string_view tekst) override { pagina_.call<void>("zeg", Tekst(tekst)); }
+  void Zeg(std::string_view tekst, Taal taal) override {
+    pagina_.call<void>("zeg", std::string(tekst), std::string(taal == Taal::Engels ? "en" : "nl"));
+  }
   void StopSpreken() override { pagina_.call<void>("stop"); }
 
  private:
@@ -172,6 +176,15 @@ std::string Beeld() {
   j.Veld("Sluiten", b.Sluiten);
   j.Veld("KwisBezig", kwis->KwisBezig);
   j.Veld("Voorlezen", kwis->Voorlezen);
+  // What a screen reader is given: the question, the answers and the info
+  // line as the quiz says them, whatever the reader's punctuation level.
+  j.Sleutel("Gesproken").Object();
+  j.Veld("vraag", AlsRegel(kwis->GesprokenVraag(), false));
+  j.Veld("a", AlsRegel(kwis->GesprokenAntwoord(b.Labela.Tekst), false));
+  j.Veld("b", AlsRegel(kwis->GesprokenAntwoord(b.Labelb.Tekst), false));
+  j.Veld("c", AlsRegel(kwis->GesprokenAntwoord(b.Labelc.Tekst), false));
+  j.Veld("info", Uitspreekbaar(Tekst(b.KwisInfoLabel.Tekst)));
+  j.Einde();
   Menu(j.Sleutel("MainMenu1"), b.MainMenu1);
   if (kwis->OpenVraag) {
     j.Sleutel("OpenVraag").Object();

@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"abbreviations_letter_by_letter", "De VOC en de WIC", "De vee oo cee en de wee ie cee"},
         Geval{"r_is_not_the_word_er", "RIVM, ANWB en KNMI",
               "\xC3\xA8r ie vee em, aa en wee bee en kaa en em ie"},
+        Geval{"abbreviation_alone", "RIVM", "\xC3\xA8r ie vee em"},
         Geval{"abbreviations_said_as_words", "De NAVO en UNICEF. Klik op STOP.", "De NAVO en UNICEF. Klik op STOP."},
         Geval{"roman_numbers_are_no_abbreviations", "hoofdstuk IV", "hoofdstuk IV"}),
     [](const auto& p) { return std::string(p.param.naam); });

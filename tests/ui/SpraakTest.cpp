@@ -230,7 +230,7 @@ class SpraakTest : public QObject {
     // As told: Tab, then Enter. The question is said while its box is open.
     const QString verder = QStringLiteral(
         "Er zijn nog meer vragen over dit onderwerp. Wil je daar mee verder?\n"
-        "Druk op Enter voor ja, of op N voor nee.");
+        "Druk op Enter voor ja, of op de letter en voor nee.");
     QStringList bijDeVraag;
     platform.BijJaNee = [&] {
       QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + verder), 20000);
