@@ -144,12 +144,16 @@ class Kwis {
   // when read aloud (core/Uitspraak.h, SpelRegel).
   bool AntwoordenSpellen();
   // How the chosen subject's file asks to be read aloud.
-  Voorleeswijze Leeswijze();
+  Voorleeswijze Leeswijze() const;
   // The open question and an answer to it (bytes, as the view model holds
   // them) as they are said, each part in its language: what the voice reads
   // and what a screen reader is given.
-  Gesproken GesprokenVraag();
-  Gesproken GesprokenAntwoord(std::string_view antwoord);
+  Gesproken GesprokenVraag() const;
+  Gesproken GesprokenAntwoord(std::string_view antwoord) const;
+  // The info line (turn, verdict, end of the round) as a screen reader is
+  // to say it: speakable, and for a child who answers by keys the keys that
+  // stop the round in place of the click.
+  std::string GesprokenInfo() const;
 
  private:
   void Zeg(std::string_view tekst);  // bytes as the view model holds them, said as speakable Dutch

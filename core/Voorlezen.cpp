@@ -29,12 +29,21 @@ void Kwis::Zeg(const Gesproken& gesproken) {
 
 bool Kwis::AntwoordenSpellen() { return Voorraad.Spellen(); }
 
-Voorleeswijze Kwis::Leeswijze() { return {Voorraad.Spellen(), Voorraad.Engels()}; }
+Voorleeswijze Kwis::Leeswijze() const { return {Voorraad.Spellen(), Voorraad.Engels()}; }
 
-Gesproken Kwis::GesprokenVraag() { return SpreekVraag(NaarUtf8(Beeld.Labelvraag.Tekst), Leeswijze()); }
+Gesproken Kwis::GesprokenVraag() const { return SpreekVraag(NaarUtf8(Beeld.Labelvraag.Tekst), Leeswijze()); }
 
-Gesproken Kwis::GesprokenAntwoord(std::string_view antwoord) {
+Gesproken Kwis::GesprokenAntwoord(std::string_view antwoord) const {
   return SpreekAntwoord(NaarUtf8(antwoord), NaarUtf8(Beeld.Labelvraag.Tekst), Leeswijze());
+}
+
+std::string Kwis::GesprokenInfo() const {
+  std::string info = NaarUtf8(Beeld.KwisInfoLabel.Tekst);
+  constexpr std::string_view klik = "Klik op STOP";
+  if (const std::size_t i = info.find(klik); i != std::string::npos && AntwoordToetsGebruikt) {
+    info.replace(i, klik.size(), "Druk op Tab en dan op Enter om te stoppen");
+  }
+  return Uitspreekbaar(info);
 }
 
 void Kwis::ZegVraag(bool metBeurt) {

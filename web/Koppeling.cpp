@@ -183,7 +183,7 @@ std::string Beeld() {
   j.Veld("a", AlsRegel(kwis->GesprokenAntwoord(b.Labela.Tekst), false));
   j.Veld("b", AlsRegel(kwis->GesprokenAntwoord(b.Labelb.Tekst), false));
   j.Veld("c", AlsRegel(kwis->GesprokenAntwoord(b.Labelc.Tekst), false));
-  j.Veld("info", Uitspreekbaar(Tekst(b.KwisInfoLabel.Tekst)));
+  j.Veld("info", kwis->GesprokenInfo());
   j.Einde();
   Menu(j.Sleutel("MainMenu1"), b.MainMenu1);
   if (kwis->OpenVraag) {

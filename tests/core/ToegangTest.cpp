@@ -226,6 +226,9 @@ TEST_P(RondeOpGehoor, FromTheStartScreenToTheFurtherRound) {
   }
   EXPECT_EQ(Gesproken(),
             (Lijst{"<stop>", "Goed", "Dit was de laatste vraag.", "Je had 9 goed en 1 fout.", g.stoppen}));
+  // A screen reader is told the same way to stop.
+  const std::string stop(g.stoppen);
+  EXPECT_EQ(kwis_.GesprokenInfo().substr(kwis_.GesprokenInfo().size() - stop.size() + 1), stop.substr(0, stop.size() - 1));
   RupsKlaar();
 
   Lijst bijDeVraag;
