@@ -727,7 +727,12 @@ void TMainForm::HandleidingClick() {
 }
 
 void TMainForm::InfoClick() {
-  TQuizInfo QuizInfo(this);
+  // With Groot scherm the dialog grows with the panel, as far as the screen
+  // holds it.
+  QScreen* scherm = screen();
+  const double dpi = scherm ? scherm->logicalDotsPerInch() : 96.0;
+  const QSize ruimte = scherm ? scherm->availableGeometry().size() : QSize(1024, 768);
+  TQuizInfo QuizInfo(this, dpi * TQuizInfo::Vergroting(schaal_, ruimte, dpi));
   QuizInfo.exec();
 }
 

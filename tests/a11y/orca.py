@@ -229,8 +229,9 @@ def main():
         inhoud = gehoord.alles()
         # The start button was heard only once it could be pressed; the
         # child used keys throughout.
+        gezegd = "\n".join(gehoord.zinnen())
         for onjuist in ("Kan pas als", "Klik op STOP"):
-            if onjuist in inhoud:
+            if onjuist in gezegd:
                 raise Fout("Orca said %r" % onjuist)
         for teken in ("Traceback", "IndexError"):
             if teken in inhoud:
