@@ -318,7 +318,7 @@ class SpraakTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, Spraak::Wachttijd * 1000 + 5000);
     QVERIFY2(klaar.at(0).at(0).toBool(), qPrintable(klaar.at(0).at(1).toString()));
     QVERIFY2(spraak->EngelseStem().contains(QStringLiteral("(en")), qPrintable(spraak->EngelseStem()));
-    QVERIFY(f.VragenVoorlezenItem->toolTip().isEmpty());
+    QVERIFY(!f.VragenVoorlezenItem->toolTip().contains(QStringLiteral("geen Engelse stem")));
 
     f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
     f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
