@@ -5,7 +5,6 @@
 // the page.
 #include "core/Kwis.h"
 #include "core/Tekst.h"
-#include "core/Uitspraak.h"
 #include "web/Json.h"
 
 #include <emscripten/bind.h>
@@ -176,13 +175,8 @@ std::string Beeld() {
   j.Veld("Sluiten", b.Sluiten);
   j.Veld("KwisBezig", kwis->KwisBezig);
   j.Veld("Voorlezen", kwis->Voorlezen);
-  // What a screen reader is given: the question, the answers and the info
-  // line as the quiz says them, whatever the reader's punctuation level.
+  // What the live region announces: the info line as the quiz says it.
   j.Sleutel("Gesproken").Object();
-  j.Veld("vraag", AlsRegel(kwis->GesprokenVraag(), false));
-  j.Veld("a", AlsRegel(kwis->GesprokenAntwoord(b.Labela.Tekst), false));
-  j.Veld("b", AlsRegel(kwis->GesprokenAntwoord(b.Labelb.Tekst), false));
-  j.Veld("c", AlsRegel(kwis->GesprokenAntwoord(b.Labelc.Tekst), false));
   j.Veld("info", kwis->GesprokenInfo());
   j.Einde();
   Menu(j.Sleutel("MainMenu1"), b.MainMenu1);

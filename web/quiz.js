@@ -323,7 +323,10 @@ const Pagina = (() => {
       const t = tekst(b[naam].tekst);
       if (el[naam].textContent !== t) el[naam].textContent = t;
     }
-    el.Labelvraag.setAttribute('aria-label', 'Vraag: ' + b.Gesproken.vraag);
+    // The names keep the text shown (a name must hold its visible label for
+    // a child who steers by voice); the live region below says the info
+    // line as the quiz says it.
+    el.Labelvraag.setAttribute('aria-label', 'Vraag: ' + b.Labelvraag.tekst);
     el.KwisCategorieLabel.setAttribute('aria-label', 'Onderwerp: ' + b.KwisCategorieLabel.tekst);
     const kleuren = { geel: 'rgb(255, 255, 0)', limoen: 'rgb(0, 255, 0)', rood: 'rgb(255, 0, 0)' };
     const antwoordenOpen = b.VraagEnAntwoordPanel.ingeschakeld;
@@ -332,7 +335,7 @@ const Pagina = (() => {
       const l = el[label];
       if (l.textContent !== b[label].tekst) l.textContent = b[label].tekst;
       l.style.background = kleuren[b[label].kleur];
-      l.setAttribute('aria-label', `Antwoord ${letter}: ${b.Gesproken[letter.toLowerCase()]}`);
+      l.setAttribute('aria-label', `Antwoord ${letter}: ${b[label].tekst}`);
       const oordeel = { limoen: 'Gekozen, goed', rood: 'Gekozen, niet goed' }[b[label].kleur];
       l.title = oordeel || `Toets ${' ABC'.indexOf(letter)} of ${letter}`;
       if (l.disabled === antwoordenOpen) l.disabled = !antwoordenOpen;
