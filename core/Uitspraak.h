@@ -62,8 +62,8 @@ Gesproken SpreekAntwoord(std::string_view antwoord, std::string_view vraag, Voor
 // True when the answers to `vraag` are English in a file read as `wijze`.
 bool AntwoordenEngels(std::string_view vraag, Voorleeswijze wijze);
 
-// Appends `deel` to `gesproken`, joined to the last part when that has the
-// same language.
+// Appends `tekst` in `taal` to `gesproken`, joined to the last part when
+// that has the same language.
 void VoegToe(Gesproken& gesproken, Taal taal, std::string_view tekst);
 
 // What is said as one line for a reader: the parts joined, each English part
