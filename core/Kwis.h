@@ -6,6 +6,7 @@
 #include "core/KwisBeeld.h"
 #include "core/Menu.h"
 #include "core/Platform.h"
+#include "core/Uitspraak.h"
 #include "core/Toetsen.h"
 #include "core/VraagVoorraad.h"
 
@@ -142,10 +143,21 @@ class Kwis {
   // The chosen subject's question file asks for its answers to be spelled
   // when read aloud (core/Uitspraak.h, SpelRegel).
   bool AntwoordenSpellen();
+  // How the chosen subject's file asks to be read aloud.
+  Voorleeswijze Leeswijze() const;
+  // The open question and an answer to it (bytes, as the view model holds
+  // them) as they are said, each part in its language: what the voice reads
+  // and what a screen reader is given.
+  Gesproken GesprokenVraag() const;
+  Gesproken GesprokenAntwoord(std::string_view antwoord) const;
+  // The info line (turn, verdict, end of the round) as a screen reader is
+  // to say it: speakable, and for a child who answers by keys the keys that
+  // stop the round in place of the click.
+  std::string GesprokenInfo() const;
 
  private:
   void Zeg(std::string_view tekst);  // bytes as the view model holds them, said as speakable Dutch
-  std::string AlsAntwoord(std::string_view tekst);  // an answer as said: spelled where the file asks
+  void Zeg(const Gesproken& gesproken);
   void ZegVraag(bool metBeurt);
   void ZegOordeel();
   void ZetOnderwerpItems(bool enabled);

@@ -3,6 +3,8 @@
 // The window implements it; tests script it.
 #pragma once
 
+#include "core/Taal.h"
+
 #include <optional>
 #include <random>
 #include <string_view>
@@ -24,10 +26,12 @@ class Platform {
   virtual std::optional<bool> StelVraag(std::string_view titel, std::string_view tekst) { return JaNee(titel, tekst); }
   // A whole number drawn uniformly from 0 to grens - 1. @pre grens > 0
   virtual int Willekeurig(int grens) = 0;
-  // Reading aloud: `Zeg` queues a text (bytes, as the view model holds it)
-  // after what is being said; `StopSpreken` cuts off what is being said and
-  // all that is queued. A platform without speech ignores both.
-  virtual void Zeg(std::string_view /*tekst*/) {}
+  // Reading aloud: `Zeg` queues a text (speakable UTF-8, core/Uitspraak.h)
+  // after what is being said, to be read in `taal` (by a voice for that
+  // language where the platform has one); `StopSpreken` cuts off what is
+  // being said and all that is queued. A platform without speech ignores
+  // both.
+  virtual void Zeg(std::string_view /*tekst*/, Taal /*taal*/) {}
   virtual void StopSpreken() {}
 };
 

@@ -11,6 +11,12 @@ namespace quiz {
 
 namespace {
 
+std::string_view ZonderBlanco(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
 // One code point read from UTF-8; a byte that starts no valid sequence is
 // read as a code point of its own, so nothing is ever lost.
 struct Teken {
@@ -227,9 +233,107 @@ constexpr std::array<Eenheid, 12> kEenheidNamen = {{
     {"ml", "milliliter"},
 }};
 
+// The Dutch names of the letters, written so that espeak-ng's Dutch voice
+// says them as a teacher does ("vee" for v, where the voice left to itself
+// says "fee"; "èr" for r, where "er" would be heard as the word).
+constexpr std::array<std::string_view, 26> kLetternamen = {
+    "aa", "bee", "cee", "dee", "ee",  "ef",  "gee", "haa", "ie",  "jee", "kaa", "el",  "em",
+    "en", "oo",  "pee", "kuu", "\xC3\xA8r", "es", "tee", "uu", "vee", "wee", "iks", "ypsilon", "zet"};
+
+std::string_view NaamVanLetter(char c) {
+  if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return kLetternamen[static_cast<std::size_t>(c - 'a')];
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsHoofdletter(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Abbreviations in capitals that are said as a word, not letter by letter;
+// and words that a text writes in capitals for weight.
+constexpr std::array<std::string_view, 16> kWoordAfkortingen = {
+    "NAVO", "NATO", "NASA", "UNESCO", "UNICEF", "HAVO", "MAVO", "AIDS",
+    "OPEC", "IJ",   "STOP", "START",  "JA",     "NEE",  "NIET", "GEEN"};
+
+// Names and loanwords that the Dutch voice misreads, one per line: the word
+// as it is written, "=", and how to write it for the voice. A word written
+// with a small letter also matches when a sentence starts with it.
+constexpr std::string_view kUitspraaklijst = R"(
+Texel = Tessel
+Curaçao = Kurasau
+Ruyter = Ruiter
+Caesar = Seezar
+stopwatch = stopwotsj
+stopwatches = stopwotsjes
+skatebaan = skeetbaan
+skateboard = skeetbord
+skaten = skeeten
+computer = kompjoeter
+)";
+
+struct Uitspraakregel {
+  std::string_view geschreven;
+  std::string_view gezegd;
+};
+
+const std::vector<Uitspraakregel>& Uitspraaklijst() {
+  static const std::vector<Uitspraakregel> lijst = [] {
+    std::vector<Uitspraakregel> l;
+    std::string_view rest = kUitspraaklijst;
+    while (!rest.empty()) {
+      const std::size_t eind = rest.find('\n');
+      const std::string_view regel = rest.substr(0, eind);
+      rest = eind == std::string_view::npos ? std::string_view() : rest.substr(eind + 1);
+      const std::size_t is = regel.find('=');
+      if (is == std::string_view::npos) continue;
+      l.push_back({ZonderBlanco(regel.substr(0, is)), ZonderBlanco(regel.substr(is + 1))});
+    }
+    return l;
+  }();
+  return lijst;
+}
+
+// A year from 1100 to 1999 as a Dutch speaker says it:
+// "zestienhonderdachtenveertig". @pre 1100 <= n <= 1999
+std::string Jaartal(std::uint32_t n) {
+  std::string w = Hoofdtelwoord(n / 100) + "honderd";
+  return n % 100 == 0 ? w : w + Hoofdtelwoord(n % 100);
+}
+
+std::optional<std::uint32_t> JaarWaarde(std::string_view cijfers) {
+  if (cijfers.size() != 4) return std::nullopt;
+  const auto n = Waarde(cijfers);
+  if (!n || *n < 1100 || *n > 1999) return std::nullopt;
+  return n;
+}
+
+// Words after which a number of four digits is a year.
+bool IsJaarWoord(std::string_view w) {
+  static constexpr std::string_view woorden[] = {
+      "in",      "rond",     "sinds", "na",    "voor",     "van",       "tot",     "vanaf",
+      "jaar",    "omstreeks", "tussen", "januari", "februari", "maart", "april", "mei",
+      "juni",    "juli",     "augustus", "september", "oktober", "november", "december"};
+  const std::string klein = KleineLetters(w);
+  for (std::string_view j : woorden) {
+    if (klein == j) return true;
+  }
+  return false;
+}
+
 class Uitspraak {
  public:
-  explicit Uitspraak(std::string_view tekst) : tekst_(tekst), s_(InStukken(tekst)) {}
+  explicit Uitspraak(std::string_view tekst) : tekst_(tekst), s_(InStukken(tekst)) {
+    int woorden = 0;
+    for (const Stuk& st : s_) {
+      if (st.soort != Soort::Woord) continue;
+      ++woorden;
+      if (KleineLetters(st.tekst) == "cent") centGenoemd_ = true;
+      for (const char c : st.tekst) {
+        if (c >= 'a' && c <= 'z') kleineLetters_ = true;
+      }
+    }
+    // One word alone ("RIVM" as an answer) is no text in capitals.
+    if (woorden == 1) kleineLetters_ = true;
+  }
 
   std::string Maak() {
     std::size_t i = 0;
@@ -291,6 +395,8 @@ class Uitspraak {
     const Stuk& st = s_[i];
     switch (st.soort) {
       case Soort::Getal:
+        if (auto n = Tijd(i)) return *n;
+        if (auto n = JaartalNa(i)) return *n;
         if (auto n = Rangtelwoorden(i)) return *n;
         if (auto n = Breuk(i)) return *n;
         if (auto n = Kommagetal(i)) return *n;
@@ -301,6 +407,9 @@ class Uitspraak {
         if (auto n = EenheidNa(i)) return *n;
         if (auto n = Koningsnummer(i)) return *n;
         if (auto n = OfTussenWoorden(i)) return *n;
+        if (auto n = UitDeLijst(i)) return *n;
+        if (auto n = LosseLetter(i)) return *n;
+        if (auto n = Letterwoord(i)) return *n;
         break;
       case Soort::Blanco:
         break;
@@ -309,6 +418,126 @@ class Uitspraak {
         break;
     }
     Kopieer(i);
+    return i + 1;
+  }
+
+  // "14:00": "veertien uur"; "07:05": "zeven uur vijf", as a digital clock
+  // is read (saying "vijf over zeven" would answer a question that asks how
+  // a digital time is said).
+  std::optional<std::size_t> Tijd(std::size_t i) {
+    if (!IsTeken(i + 1, ':') || !IsTijd(i + 1)) return std::nullopt;
+    if (i > 0 && (IsTeken(i - 1, ':') || IsTeken(i - 1, '.') || IsTeken(i - 1, ','))) return std::nullopt;
+    if (IsTeken(i + 3, ':') && Is(i + 4, Soort::Getal)) return std::nullopt;  // 10:30:15
+    const std::uint32_t uren = *Waarde(s_[i].tekst);
+    const std::uint32_t minuten = *Waarde(s_[i + 2].tekst);
+    std::string w = quiz::Hoofdtelwoord(uren) + " uur";
+    if (minuten > 0) w += " " + quiz::Hoofdtelwoord(minuten);
+    Zeg(w);
+    return i + 3;
+  }
+
+  // "in 1648": "in zestienhonderdachtenveertig"; "1568-1648": both years.
+  // Only after a word that asks for a year, so that "1250 gram" and sums
+  // keep their thousands.
+  std::optional<std::size_t> JaartalNa(std::size_t i) {
+    const auto jaar = JaarWaarde(s_[i].tekst);
+    if (!jaar || !IsLosGetal(i)) return std::nullopt;
+    const std::size_t v = Vorige(i);
+    const bool isJaar = jaarBereik_ ||
+                        (v != npos && Is(v, Soort::Woord) && Is(i - 1, Soort::Blanco) && IsJaarWoord(s_[v].tekst));
+    jaarBereik_ = false;
+    if (!isJaar) return std::nullopt;
+    Zeg(Jaartal(*jaar));
+    // A range's dash between two years is "tot".
+    const std::size_t n = Volgende(i);
+    if (n != npos && (IsTeken(n, '-') || IsTeken(n, 0x2013))) {
+      const std::size_t m = Volgende(n);
+      if (m != npos && Is(m, Soort::Getal) && JaarWaarde(s_[m].tekst)) {
+        Zeg("tot");
+        jaarBereik_ = true;
+        return n + 1;
+      }
+    }
+    return i + 1;
+  }
+
+  // A number on its own: no decimal comma or thousands point against it, no
+  // amount or unit after it.
+  bool IsLosGetal(std::size_t i) const {
+    if (i > 0 && (IsTeken(i - 1, '.') || IsTeken(i - 1, ',') || IsTeken(i - 1, 0x20AC))) return false;
+    if ((IsTeken(i + 1, '.') || IsTeken(i + 1, ',')) && Is(i + 2, Soort::Getal)) return false;
+    const std::size_t n = Volgende(i);
+    if (n == npos) return true;
+    if (IsTeken(n, 0x20AC) || IsTeken(n, '%')) return false;
+    if (Is(n, Soort::Woord)) {
+      const std::string w = KleineLetters(s_[n].tekst);
+      if (w == "euro" || w == "cent") return false;
+      for (const auto& e : kEenheidNamen) {
+        if (w == e.kort || w == e.voluit) return false;
+      }
+    }
+    return true;
+  }
+
+  // Names and loanwords from the list, as the voice must be told them.
+  std::optional<std::size_t> UitDeLijst(std::size_t i) {
+    const std::string_view w = s_[i].tekst;
+    for (const auto& r : Uitspraaklijst()) {
+      if (w == r.geschreven) {
+        Zeg(r.gezegd);
+        return i + 1;
+      }
+      // "Stopwatch" at the start of a sentence.
+      if (w.size() == r.geschreven.size() && IsHoofdletter(w[0]) && !IsHoofdletter(r.geschreven[0]) &&
+          w[0] - 'A' + 'a' == r.geschreven[0] && w.substr(1) == r.geschreven.substr(1)) {
+        std::string gezegd(r.gezegd);
+        gezegd[0] = static_cast<char>(gezegd[0] - 'a' + 'A');
+        Zeg(gezegd);
+        return i + 1;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // A letter on its own ("de letter v", "m...s", "plan B") by its name. Not
+  // the letters of "'s", "zo'n", "e-mail" or "A4"; not "u", which the voice
+  // says as its name anyway and a reader knows as a word; not "I", a king's
+  // number or English.
+  std::optional<std::size_t> LosseLetter(std::size_t i) {
+    const std::string_view w = s_[i].tekst;
+    if (w.size() != 1 || !IsAsciiLetter(w[0]) || w == "u" || w == "I") return std::nullopt;
+    const auto isAanhaling = [this](std::size_t j) {
+      return IsTeken(j, '\'') || IsTeken(j, 0x2019) || IsTeken(j, '-');
+    };
+    if ((i > 0 && isAanhaling(i - 1)) || isAanhaling(i + 1)) return std::nullopt;
+    // "A4", "K3": a code, said as the voice reads it.
+    if ((i > 0 && Is(i - 1, Soort::Getal)) || Is(i + 1, Soort::Getal)) return std::nullopt;
+    Zeg(NaamVanLetter(w[0]));
+    return i + 1;
+  }
+
+  // An abbreviation in capitals ("VOC", "RIVM") letter by letter, unless it
+  // is said as a word ("NAVO"). A text in capitals throughout is left alone:
+  // its capitals are no abbreviations.
+  std::optional<std::size_t> Letterwoord(std::size_t i) {
+    const std::string_view w = s_[i].tekst;
+    if (!kleineLetters_ || w.size() < 2 || w.size() > 6) return std::nullopt;
+    for (const char c : w) {
+      if (!IsHoofdletter(c)) return std::nullopt;
+    }
+    // "II", "XIV", "IIII": a Roman number, right or wrong, not letters.
+    if (w.find('I') != std::string_view::npos && w.find_first_not_of("IVX") == std::string_view::npos) {
+      return std::nullopt;
+    }
+    for (std::string_view a : kWoordAfkortingen) {
+      if (w == a) return std::nullopt;
+    }
+    std::string namen;
+    for (const char c : w) {
+      if (!namen.empty()) namen += ' ';
+      namen += NaamVanLetter(c);
+    }
+    Zeg(namen);
     return i + 1;
   }
 
@@ -373,8 +602,11 @@ class Uitspraak {
     const bool geenEuros = euros.find_first_not_of("0.") == std::string_view::npos;
     if (c.empty() || c == "0") {
       Zeg(std::string(euros) + " euro");
-    } else if (geenEuros) {
+    } else if (geenEuros && !centGenoemd_) {
       Zeg(c + " cent");
+    } else if (geenEuros) {
+      // "Hoeveel cent is € 0,75?" must not say "75 cent".
+      Zeg("0 euro " + c);
     } else {
       Zeg(std::string(euros) + " euro " + c);
     }
@@ -445,7 +677,7 @@ class Uitspraak {
     if (naam.size() < 2 || !(naam[0] >= 'A' && naam[0] <= 'Z') || !(naam[1] >= 'a' && naam[1] <= 'z')) {
       return std::nullopt;
     }
-    if (*n == 1 && IsEngelseIk(i)) return std::nullopt;
+    if (*n == 1 && (IsEngelseIk(i) || IsEngelsVoorIk(naam))) return std::nullopt;
     Zeg("de " + quiz::Rangtelwoord(*n));
     return i + 1;
   }
@@ -464,6 +696,19 @@ class Uitspraak {
         "also", "always", "never", "often", "really", "usually", "just", "read", "eat"};
     for (std::string_view w : werkwoorden) {
       if (s_[v].tekst == w) return true;
+    }
+    return false;
+  }
+
+  // An English word that puts a capitalised word before "I" ("Can I go?",
+  // "May I", "Then I"): no king is called Can.
+  static bool IsEngelsVoorIk(std::string_view naam) {
+    static constexpr std::string_view woorden[] = {
+        "Am",  "And",  "But",   "Can",   "Could", "Did",  "Do",    "Have", "Here", "How",  "If",
+        "May", "Must", "Now",   "Shall", "Should", "So",  "Then",  "Today", "What", "When", "Where",
+        "Why", "Will", "Would", "Yes",   "No",    "Sorry", "Please", "Maybe", "Could", "Tomorrow"};
+    for (std::string_view w : woorden) {
+      if (naam == w) return true;
     }
     return false;
   }
@@ -603,6 +848,9 @@ class Uitspraak {
   std::vector<Stuk> s_;
   std::string uit_;
   bool spatieNodig_ = false;
+  bool centGenoemd_ = false;    // the text speaks of cents itself
+  bool kleineLetters_ = false;  // the text is not in capitals throughout
+  bool jaarBereik_ = false;     // a range of years goes on with its second
 };
 
 // ---------------------------------------------------------------------------
@@ -636,9 +884,10 @@ char32_t Klein(char32_t c) {
 std::optional<std::string> Letternaam(char32_t c, std::string_view bytes) {
   c = Klein(c);
   if (c == 'y') return "ypsilon";  // espeak says "ei" for a lone y
-  if ((c >= 'a' && c <= 'z') || IsCijfer(c)) return std::string(1, static_cast<char>(c));
+  if (c >= 'a' && c <= 'z') return std::string(NaamVanLetter(static_cast<char>(c)));
+  if (IsCijfer(c)) return std::string(1, static_cast<char>(c));
   for (const auto& a : kAccenten) {
-    if (a.c == c) return std::string(a.letter) + " " + std::string(a.teken);
+    if (a.c == c) return std::string(NaamVanLetter(a.letter[0])) + " " + std::string(a.teken);
   }
   switch (c) {
     case '-': return "streepje";
@@ -658,15 +907,123 @@ std::optional<std::string> Letternaam(char32_t c, std::string_view bytes) {
 
 }  // namespace
 
-bool IsSpelRegel(std::string_view regel) {
+namespace {
+
+// "* Voorlezen: <woord>" in any case, with blanks anywhere ("Voorlezen : spellen"
+// is the line too); a full stop or a near word is not, and the checker names those.
+bool IsVoorleesregel(std::string_view regel, std::string_view woord) {
   if (regel.empty() || regel.front() != '*') return false;
-  // Blanks do not count anywhere, so "Voorlezen : spellen" is the line too.
   std::string zonder(regel.substr(1));
   std::erase_if(zonder, [](char c) { return c == ' ' || c == '\t'; });
-  return KleineLetters(zonder) == "voorlezen:spellen";
+  return KleineLetters(zonder) == "voorlezen:" + std::string(woord);
 }
 
+}  // namespace
+
+bool IsSpelRegel(std::string_view regel) { return IsVoorleesregel(regel, "spellen"); }
+
+bool IsEngelsRegel(std::string_view regel) { return IsVoorleesregel(regel, "engels"); }
+
 std::string Uitspreekbaar(std::string_view tekst) { return Uitspraak(tekst).Maak(); }
+
+void VoegToe(Gesproken& gesproken, Taal taal, std::string_view tekst) {
+  if (tekst.empty()) return;
+  if (!gesproken.empty() && gesproken.back().taal == taal) {
+    gesproken.back().tekst += tekst;
+  } else {
+    gesproken.push_back({taal, std::string(tekst)});
+  }
+}
+
+namespace {
+
+bool HeeftLetterOfCijfer(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const Teken t = LeesTeken(s, i);
+    if (t.geldig && (IsLetter(t.c) || IsCijfer(t.c))) return true;
+    i += t.lengte;
+  }
+  return false;
+}
+
+// A Dutch piece of a question: made speakable; a piece with nothing to say
+// (the "?" after an English quote) is left out.
+void VoegNederlandsToe(Gesproken& g, std::string_view stuk) {
+  if (!HeeftLetterOfCijfer(stuk)) return;
+  VoegToe(g, Taal::Nederlands, Uitspreekbaar(ZonderBlanco(stuk)));
+}
+
+}  // namespace
+
+bool AntwoordenEngels(std::string_view vraag, Voorleeswijze wijze) {
+  return wijze.engels && KleineLetters(vraag).find("in het engels") != std::string::npos;
+}
+
+Gesproken SpreekVraag(std::string_view vraag, Voorleeswijze wijze) {
+  Gesproken g;
+  if (!wijze.engels || AntwoordenEngels(vraag, wijze)) {
+    VoegToe(g, Taal::Nederlands, Uitspreekbaar(vraag));
+    return g;
+  }
+  // What stands between quotes (straight or curly) is English.
+  std::size_t begin = 0;
+  while (begin < vraag.size()) {
+    std::size_t open = vraag.find('"', begin);
+    const std::size_t krul = vraag.find("\xE2\x80\x9C", begin);
+    std::string_view sluit = "\"";
+    std::size_t openLengte = 1;
+    if (krul < open) {
+      open = krul;
+      sluit = "\xE2\x80\x9D";
+      openLengte = 3;
+    }
+    if (open == std::string_view::npos) break;
+    const std::size_t dicht = vraag.find(sluit, open + openLengte);
+    if (dicht == std::string_view::npos) break;
+    VoegNederlandsToe(g, vraag.substr(begin, open - begin));
+    const std::string_view engels = ZonderBlanco(vraag.substr(open + openLengte, dicht - open - openLengte));
+    VoegToe(g, Taal::Engels, engels);
+    begin = dicht + sluit.size();
+  }
+  VoegNederlandsToe(g, vraag.substr(std::min(begin, vraag.size())));
+  return g;
+}
+
+Gesproken SpreekAntwoord(std::string_view antwoord, std::string_view vraag, Voorleeswijze wijze) {
+  Gesproken g;
+  const std::string_view kaal = ZonderBlanco(antwoord);
+  if (kaal.size() == 1 && IsAsciiLetter(kaal[0])) {
+    VoegToe(g, Taal::Nederlands, "de letter " + std::string(NaamVanLetter(kaal[0])));
+  } else if (wijze.spellen) {
+    VoegToe(g, Taal::Nederlands, Spel(antwoord));
+  } else if (AntwoordenEngels(vraag, wijze)) {
+    VoegToe(g, Taal::Engels, kaal);
+  } else if (const auto jaar = JaarWaarde(kaal);
+             jaar && (KleineLetters(vraag).find("jaar") != std::string::npos ||
+                      KleineLetters(vraag).find("wanneer") != std::string::npos)) {
+    VoegToe(g, Taal::Nederlands, Jaartal(*jaar));
+  } else {
+    VoegToe(g, Taal::Nederlands, Uitspreekbaar(antwoord));
+  }
+  return g;
+}
+
+std::string AlsRegel(const Gesproken& gesproken, bool talenTonen) {
+  std::string uit;
+  for (const Deel& d : gesproken) {
+    // Parts are said apart; on one line a blank keeps them apart.
+    if (!uit.empty() && uit.back() != ' ' && !d.tekst.empty() && d.tekst.front() != ' ' &&
+        std::string_view(",.?!:;").find(d.tekst.front()) == std::string_view::npos) {
+      uit += ' ';
+    }
+    if (talenTonen && d.taal == Taal::Engels) {
+      uit += "[Engels: " + d.tekst + "]";
+    } else {
+      uit += d.tekst;
+    }
+  }
+  return uit;
+}
 
 std::string Spel(std::string_view tekst) {
   std::vector<std::string> namen;

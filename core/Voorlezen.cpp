@@ -1,6 +1,7 @@
 // Reading aloud: what is said, in which order, and what cuts it off. The
-// platform speaks; every text goes to it as speakable Dutch (UTF-8), the
-// answers of a subject whose file asks for it spelled letter by letter.
+// platform speaks; every text goes to it as speakable text (UTF-8) with its
+// language: the answers of a subject whose file asks for it spelled letter
+// by letter, English where the file asks for English.
 #include "core/Kwis.h"
 #include "core/Tekst.h"
 #include "core/Uitspraak.h"
@@ -20,12 +21,29 @@ void Kwis::ZetVoorlezen(bool aan) {
   }
 }
 
-void Kwis::Zeg(std::string_view tekst) { platform_.Zeg(Uitspreekbaar(NaarUtf8(tekst))); }
+void Kwis::Zeg(std::string_view tekst) { platform_.Zeg(Uitspreekbaar(NaarUtf8(tekst)), Taal::Nederlands); }
+
+void Kwis::Zeg(const Gesproken& gesproken) {
+  for (const Deel& deel : gesproken) platform_.Zeg(deel.tekst, deel.taal);
+}
 
 bool Kwis::AntwoordenSpellen() { return Voorraad.Spellen(); }
 
-std::string Kwis::AlsAntwoord(std::string_view tekst) {
-  return AntwoordenSpellen() ? Spel(NaarUtf8(tekst)) : Uitspreekbaar(NaarUtf8(tekst));
+Voorleeswijze Kwis::Leeswijze() const { return {Voorraad.Spellen(), Voorraad.Engels()}; }
+
+Gesproken Kwis::GesprokenVraag() const { return SpreekVraag(NaarUtf8(Beeld.Labelvraag.Tekst), Leeswijze()); }
+
+Gesproken Kwis::GesprokenAntwoord(std::string_view antwoord) const {
+  return SpreekAntwoord(NaarUtf8(antwoord), NaarUtf8(Beeld.Labelvraag.Tekst), Leeswijze());
+}
+
+std::string Kwis::GesprokenInfo() const {
+  std::string info = NaarUtf8(Beeld.KwisInfoLabel.Tekst);
+  constexpr std::string_view klik = "Klik op STOP";
+  if (const std::size_t i = info.find(klik); i != std::string::npos && AntwoordToetsGebruikt) {
+    info.replace(i, klik.size(), "Druk op Tab en dan op Enter om te stoppen");
+  }
+  return Uitspreekbaar(info);
 }
 
 void Kwis::ZegVraag(bool metBeurt) {
@@ -35,16 +53,26 @@ void Kwis::ZegVraag(bool metBeurt) {
   // With two players the turn comes first; the info line holds it while a
   // question is open.
   if (metBeurt && AantalSpelers == 2 && !Beeld.KwisInfoLabel.Tekst.empty()) Zeg(Beeld.KwisInfoLabel.Tekst);
-  Zeg(Beeld.Labelvraag.Tekst);
-  platform_.Zeg("A: " + AlsAntwoord(Beeld.Labela.Tekst) + ", B: " + AlsAntwoord(Beeld.Labelb.Tekst) +
-                ", C: " + AlsAntwoord(Beeld.Labelc.Tekst));
+  Zeg(GesprokenVraag());
+  // The options in one utterance where all is Dutch; an English answer is a
+  // part of its own.
+  Gesproken opties;
+  const std::pair<std::string_view, const std::string*> antwoorden[] = {
+      {"A: ", &Beeld.Labela.Tekst}, {", B: ", &Beeld.Labelb.Tekst}, {", C: ", &Beeld.Labelc.Tekst}};
+  for (const auto& [naam, tekst] : antwoorden) {
+    VoegToe(opties, Taal::Nederlands, naam);
+    for (const Deel& deel : GesprokenAntwoord(*tekst)) VoegToe(opties, deel.taal, deel.tekst);
+  }
+  Zeg(opties);
 }
 
 void Kwis::ZegOordeel() {
   if (GekozenAntwoord == GoedAntwoord) {
     Zeg("Goed");
   } else {
-    platform_.Zeg("Niet goed, het moest zijn: " + AlsAntwoord(GoedAntwoord));
+    Gesproken oordeel{{Taal::Nederlands, "Niet goed, het moest zijn: "}};
+    for (const Deel& deel : GesprokenAntwoord(GoedAntwoord)) VoegToe(oordeel, deel.taal, deel.tekst);
+    Zeg(oordeel);
   }
   if (VragenTeGaan > 0) return;
   // The end of the round: the score, and how to go on.
@@ -81,7 +109,7 @@ void Kwis::LeesVerderVraagVoor() {
   platform_.StopSpreken();
   Zeg("Er zijn nog meer vragen over dit onderwerp. Wil je daar mee verder?");
   // The box's default button is Ja; N presses Nee.
-  Zeg(AntwoordToetsGebruikt ? "Druk op Enter voor ja, of op N voor nee." : "Klik op Ja of op Nee.");
+  Zeg(AntwoordToetsGebruikt ? "Druk op Enter voor ja, of op de letter N voor nee." : "Klik op Ja of op Nee.");
 }
 
 void Kwis::LeesVraagVoor() {

@@ -14,6 +14,7 @@ void VraagVoorraad::Leeg() {
   inhoud_.clear();
   inhoud_.shrink_to_fit();
   spellen_ = false;
+  engels_ = false;
   GoedeAntwoorden.clear();
   FouteAntwoorden1.clear();
   FouteAntwoorden2.clear();
@@ -45,6 +46,7 @@ void VraagVoorraad::Vul(std::string inhoud, char scheidingsteken,
     ++nummer;
     if (!regel.empty() && regel.front() == '*') {
       if (IsSpelRegel(regel)) spellen_ = true;
+      if (IsEngelsRegel(regel)) engels_ = true;
       return;
     }
     SplitsTekst(regel, scheidingsteken, velden);

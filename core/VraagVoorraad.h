@@ -29,6 +29,8 @@ class VraagVoorraad {
   // True when the file the store was filled from holds the comment line
   // that asks for its answers to be spelled when read aloud (SpelRegel).
   bool Spellen() const { return spellen_; }
+  // True when the file has the line "* Voorlezen: Engels" (core/Uitspraak.h).
+  bool Engels() const { return engels_; }
 
   std::string_view Vraag(std::size_t i) const { return Tekst(Vragen[i]); }
   std::string_view GoedAntwoord(std::size_t i) const { return Tekst(GoedeAntwoorden[i]); }
@@ -64,6 +66,7 @@ class VraagVoorraad {
 
   std::string inhoud_;
   bool spellen_ = false;
+  bool engels_ = false;
   std::vector<Stuk> Vragen;
   std::vector<Stuk> GoedeAntwoorden;
   std::vector<Stuk> FouteAntwoorden1;

@@ -16,6 +16,8 @@ pakketten=(
   pkexec openbox libxml2-utils
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-espeak-ng
+  # espeak-ng on the command line: the check that every sample text is heard right
+  espeak-ng
   python3-pyatspi at-spi2-core dbus
   # the screen reader, for the test that plays a round with it
   orca

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -345,13 +346,16 @@ bool HeeftWoord(std::string_view deel) {
   return letters >= 2;
 }
 
-// The comment line that asks for spelled answers, written a little
-// otherwise ("* Voorlezen: spellen.", "* Voorlezen: spelen").
-bool LijktVoorleesregel(std::string_view regel) {
-  if (regel.size() < 2 || regel.size() > 40 || IsSpelRegel(regel)) return false;
+// A read-aloud comment line ("* Voorlezen: spellen", "* Voorlezen: Engels")
+// written a little otherwise ("* Voorlezen: spellen.", "* Voorlezen: spelen"):
+// the line it was meant to be, or nothing.
+std::optional<std::string_view> LijktVoorleesregel(std::string_view regel) {
+  if (regel.size() < 2 || regel.size() > 40 || IsSpelRegel(regel) || IsEngelsRegel(regel)) return std::nullopt;
   std::string z = KleineLetters(NaarUtf8(regel.substr(1)));
   std::erase_if(z, [](char c) { return IsSpatie(c); });
-  return Afstand(CodePunten(z), U"voorlezen:spellen") <= 3;
+  if (Afstand(CodePunten(z), U"voorlezen:spellen") <= 3) return "* Voorlezen: spellen";
+  if (Afstand(CodePunten(z), U"voorlezen:engels") <= 3) return "* Voorlezen: Engels";
+  return std::nullopt;
 }
 
 // A cell of a spreadsheet's column of row numbers: "1", "12.", "104".
@@ -1112,11 +1116,13 @@ VragenOordeel BeoordeelVragen(std::string_view inhoud, const TekstMaat* maat, Re
     Bevinding basis{nummer, Ernst::LetOp, {}, {}, std::string(regel)};
     if (!regel.empty() && regel.front() == '*') {
       spellen = spellen || IsSpelRegel(regel);
-      if (LijktVoorleesregel(regel)) {
+      if (const auto bedoeld = LijktVoorleesregel(regel)) {
+        const std::string b(*bedoeld);
+        const bool spel = b.ends_with("spellen");
         basis.code = code::Voorleesregel;
-        basis.tekst = "Deze regel lijkt de regel * Voorlezen: spellen, maar staat er net anders; de quiz herkent "
-                      "hem niet en leest de antwoorden als woorden voor. Schrijf * Voorlezen: spellen (hoofdletters "
-                      "en spaties mogen anders, een punt of een ander woord niet).";
+        basis.tekst = "Deze regel lijkt de regel " + b + ", maar staat er net anders; de quiz herkent hem niet en " +
+                      (spel ? "leest de antwoorden als woorden voor" : "leest alles met een Nederlandse stem voor") +
+                      ". Schrijf " + b + " (hoofdletters en spaties mogen anders, een punt of een ander woord niet).";
         o.bevindingen.push_back(std::move(basis));
         return;
       }

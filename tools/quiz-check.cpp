@@ -6,7 +6,10 @@
 #include "tools/TekstMaatQt.h"
 #endif
 
+#include "core/Algemeen.h"
 #include "core/Bestanden.h"
+#include "core/Tekst.h"
+#include "core/Uitspraak.h"
 
 #include <iostream>
 #include <memory>
@@ -16,7 +19,9 @@
 
 namespace {
 
-constexpr std::string_view Gebruik = "Gebruik: quiz-check [--json] [BESTAND...]\n";
+constexpr std::string_view Gebruik =
+    "Gebruik: quiz-check [--json] [BESTAND...]\n"
+    "         quiz-check --voorlezen BESTAND\n";
 
 constexpr std::string_view Uitleg = R"(
 Controleert vragenbestanden en het menubestand van de quiz en vertelt wat het
@@ -27,8 +32,10 @@ menubestand wordt ook elk vragenbestand van het menu gecontroleerd.
 Zonder bestandsnaam controleert quiz-check het menu en de vragen die de quiz
 zelf gebruikt: de mappen MENUS en DATA naast het programma.
 
-  --json   geef het resultaat als JSON, voor scripts
-  --help   toon deze uitleg
+  --json               geef het resultaat als JSON, voor scripts
+  --voorlezen BESTAND  laat per vraag zien wat de quiz voorleest: de woorden
+                       die de stem zegt, met een Engels deel als [Engels: ...]
+  --help               toon deze uitleg
 
 Een vragenbestand heeft één vraag per regel, in vier delen gescheiden door ";":
   goed antwoord;fout antwoord;fout antwoord;vraag
@@ -70,6 +77,50 @@ hoofdletters.
 Elke melding heeft een vaste code; --json geeft die mee.
 )";
 
+// Every entry of the question file at `pad` as the quiz reads it aloud: the
+// question and its three answers (in the game they come as "A: ..., B: ...,
+// C: ..." in a drawn order), each part in its language.
+int Voorlezen(const std::string& pad) {
+  std::string inhoud;
+  try {
+    quiz::LeesBestand(pad, inhoud);
+  } catch (const std::exception& e) {
+    std::cerr << "quiz-check: " << pad << ": " << e.what() << '\n';
+    return 1;
+  }
+  quiz::Voorleeswijze wijze;
+  quiz::VoorElkeRegel(inhoud, quiz::EindeVraagBestand, [&](std::string_view regel) {
+    wijze.spellen = wijze.spellen || quiz::IsSpelRegel(regel);
+    wijze.engels = wijze.engels || quiz::IsEngelsRegel(regel);
+  });
+  std::cout << "Zo leest de quiz " << pad << " voor";
+  if (wijze.spellen) std::cout << ", met gespelde antwoorden";
+  if (wijze.engels) std::cout << (wijze.spellen ? " en" : ",") << " met Engels waar de vraag erom vraagt";
+  std::cout << ".\n";
+  if (wijze.engels) std::cout << "Wat de Engelse stem zegt, staat als [Engels: ...].\n";
+  std::vector<std::string_view> velden;
+  std::size_t nummer = 0;
+  std::size_t vragen = 0;
+  quiz::VoorElkeRegel(inhoud, quiz::EindeVraagBestand, [&](std::string_view regel) {
+    ++nummer;
+    if (!regel.empty() && regel.front() == '*') return;
+    quiz::SplitsTekst(regel, ';', velden);
+    if (velden.size() != 4) return;
+    ++vragen;
+    const std::string vraag = quiz::NaarUtf8(velden[3]);
+    std::cout << "\nregel " << nummer << '\n';
+    std::cout << "  vraag: " << quiz::AlsRegel(quiz::SpreekVraag(vraag, wijze), true) << '\n';
+    const char* const soorten[] = {"goed:  ", "fout:  ", "fout:  "};
+    for (int i = 0; i < 3; ++i) {
+      std::cout << "  " << soorten[i] << quiz::AlsRegel(quiz::SpreekAntwoord(quiz::NaarUtf8(velden[i]), vraag, wijze), true)
+                << '\n';
+    }
+  });
+  if (vragen == 0) std::cout << "\nDit bestand heeft geen vragen.\n";
+  std::cout.flush();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +136,12 @@ int main(int argc, char** argv) {
       optiesKlaar = true;
     } else if (arg == "--json") {
       json = true;
+    } else if (arg == "--voorlezen") {
+      if (i + 1 >= argc) {
+        std::cerr << "quiz-check: na --voorlezen hoort een vragenbestand\n" << Gebruik;
+        return 2;
+      }
+      return Voorlezen(argv[i + 1]);
     } else if (arg == "--help" || arg == "-h") {
       std::cout << Gebruik << Uitleg;
       return 0;

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quiz {
@@ -34,6 +35,13 @@ QPixmap Vinkje(int zijde) {
 }  // namespace
 
 int TQuizInfo::Geschaald(int waarde, double dpi) { return static_cast<int>(std::lround(waarde * dpi / 120.0)); }
+
+double TQuizInfo::Vergroting(double schaal, QSize ruimte, double dpi) {
+  const double breedte = Geschaald(405, dpi);
+  const double hoogte = Geschaald(260, dpi);
+  const double past = std::min(ruimte.width() / breedte, ruimte.height() / hoogte) * 0.95;
+  return std::max(1.0, std::min(schaal, past));
+}
 
 TQuizInfo::TQuizInfo(QWidget* ouder, double dpi) : QDialog(ouder) {
   QScreen* scherm = ouder ? ouder->screen() : QGuiApplication::primaryScreen();

@@ -20,6 +20,11 @@ class TQuizInfo : public QDialog {
 
   // A place, size or font height of the 120-dpi layout at `dpi`.
   static int Geschaald(int waarde, double dpi);
+  // How much larger than its own size the dialog is shown with Groot
+  // scherm at `schaal` (the panel's factor): as much as the panel, never
+  // smaller than its own size, and never larger than `ruimte` (the screen's
+  // work area) holds at `dpi`.
+  static double Vergroting(double schaal, QSize ruimte, double dpi);
 
   Paneel* Panel1;
   PlaatjesKnop* OKButton;

@@ -684,7 +684,15 @@ void TMainForm::VragenVoorlezenClick(bool aan) {
     spraak_ = new Spraak(this);
     connect(spraak_, &Spraak::klaar, this, [this](bool beschikbaar, const QString& reden) {
       VragenVoorlezenItem->setText(QStringLiteral("Vragen voorlezen"));
-      if (beschikbaar) return;
+      if (beschikbaar) {
+        // English words of an English subject then come in the Dutch voice.
+        const QString uitleg = spraak_->EngelseStem().isEmpty()
+                                   ? QStringLiteral("Er is geen Engelse stem: Engelse woorden leest de Nederlandse stem voor.")
+                                   : QString();
+        VragenVoorlezenItem->setToolTip(uitleg);
+        VragenVoorlezenItem->setStatusTip(uitleg);
+        return;
+      }
       // No Dutch voice: the option says why, once, and the quiz goes on
       // silently.
       stem_->ZetSpraak(nullptr);
@@ -719,7 +727,12 @@ void TMainForm::HandleidingClick() {
 }
 
 void TMainForm::InfoClick() {
-  TQuizInfo QuizInfo(this);
+  // With Groot scherm the dialog grows with the panel, as far as the screen
+  // holds it.
+  QScreen* scherm = screen();
+  const double dpi = scherm ? scherm->logicalDotsPerInch() : 96.0;
+  const QSize ruimte = scherm ? scherm->availableGeometry().size() : QSize(1024, 768);
+  TQuizInfo QuizInfo(this, dpi * TQuizInfo::Vergroting(schaal_, ruimte, dpi));
   QuizInfo.exec();
 }
 

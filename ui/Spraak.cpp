@@ -22,29 +22,36 @@ class SpraakWerker : public QObject {
   void Start() {
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) {
       emit klaar(false, QStringLiteral("Voorlezen kan niet: er is geen spraakdienst (speech-dispatcher) op deze computer."),
-                 {});
+                 {}, {});
       return;
     }
     tts_ = new QTextToSpeech(QStringLiteral("speechd"), this);
     if (tts_->state() == QTextToSpeech::Error) {
       emit klaar(false, QStringLiteral("Voorlezen kan niet: de spraakdienst werkt niet (%1).").arg(tts_->errorString()),
-                 {});
+                 {}, {});
       return;
+    }
+    // An English voice for what a question file marks as English: Britain
+    // first (the English of Dutch schools), then any English. None is no
+    // fault: English is then read by the Dutch voice.
+    const QList<QLocale> talen = tts_->availableLocales();
+    for (const QLocale& l : Voorkeur(talen, QLocale::English, QLocale::UnitedKingdom)) {
+      tts_->setLocale(l);
+      const QList<QVoice> stemmen = tts_->availableVoices();
+      if (stemmen.isEmpty()) continue;
+      engels_ = stemmen.first();
+      engelsLocale_ = l;
+      break;
     }
     // A Dutch voice, chosen explicitly: the Netherlands first, then Belgium,
     // then any Dutch.
-    QList<QLocale> nederlands;
-    for (const QLocale& l : tts_->availableLocales()) {
-      if (l.language() == QLocale::Dutch) nederlands.append(l);
-    }
-    std::stable_sort(nederlands.begin(), nederlands.end(), [](const QLocale& a, const QLocale& b) {
-      return (a.territory() == QLocale::Netherlands) > (b.territory() == QLocale::Netherlands);
-    });
-    for (const QLocale& l : nederlands) {
+    for (const QLocale& l : Voorkeur(talen, QLocale::Dutch, QLocale::Netherlands)) {
       tts_->setLocale(l);
       const QList<QVoice> stemmen = tts_->availableVoices();
       if (stemmen.isEmpty()) continue;
       tts_->setVoice(stemmen.first());
+      nederlands_ = tts_->voice();
+      nederlandsLocale_ = l;
       // The rate is left to the speech service's own setting unless the
       // slow option asks for less.
       if (tempo_ != 0.0) tts_->setRate(tempo_);
@@ -52,21 +59,24 @@ class SpraakWerker : public QObject {
       reserve_ = new QTimer(this);
       reserve_->setSingleShot(true);
       connect(reserve_, &QTimer::timeout, this, &SpraakWerker::Gestopt);
-      emit klaar(true, {}, QStringLiteral("%1 (%2)").arg(tts_->voice().name(), tts_->locale().name()));
+      emit klaar(true, {}, QStringLiteral("%1 (%2)").arg(tts_->voice().name(), tts_->locale().name()),
+                 engelsLocale_ == QLocale::c() ? QString()
+                                               : QStringLiteral("%1 (%2)").arg(engels_.name(), engelsLocale_.name()));
       return;
     }
-    emit klaar(false, QStringLiteral("Voorlezen kan niet: de spraakdienst heeft geen Nederlandse stem."), {});
+    emit klaar(false, QStringLiteral("Voorlezen kan niet: de spraakdienst heeft geen Nederlandse stem."), {}, {});
   }
 
-  // Says `tekst` after what is being said. The engine reports its states
-  // late, from the service's own thread: a stop is complete when the engine
-  // is Ready again, or after a short while when it was never heard to start.
-  void Zeg(const QString& tekst) {
+  // Says `tekst` after what is being said, in `taal`. The engine reports
+  // its states late, from the service's own thread: a stop is complete when
+  // the engine is Ready again, or after a short while when it was never
+  // heard to start.
+  void Zeg(const QString& tekst, Taal taal) {
     if (!tts_) return;
     if (huidig_.isEmpty() && !stoppend_) {
-      Spreek(tekst);
+      Spreek({tekst, taal});
     } else {
-      wachtrij_.append(tekst);
+      wachtrij_.append({tekst, taal});
     }
   }
 
@@ -89,15 +99,39 @@ class SpraakWerker : public QObject {
   }
 
  signals:
-  void klaar(bool beschikbaar, const QString& reden, const QString& stem);
+  void klaar(bool beschikbaar, const QString& reden, const QString& stem, const QString& engelseStem);
   void spreekt(const QString& tekst);
   void gezegd(const QString& tekst, bool afgebroken);
 
  private:
-  void Spreek(const QString& tekst) {
-    huidig_ = tekst;
+  struct Uiting {
+    QString tekst;
+    Taal taal;
+  };
+
+  // The locales of `taal`, those of `land` first.
+  static QList<QLocale> Voorkeur(const QList<QLocale>& talen, QLocale::Language taal, QLocale::Territory land) {
+    QList<QLocale> uit;
+    for (const QLocale& l : talen) {
+      if (l.language() == taal) uit.append(l);
+    }
+    std::stable_sort(uit.begin(), uit.end(),
+                     [land](const QLocale& a, const QLocale& b) { return (a.territory() == land) > (b.territory() == land); });
+    return uit;
+  }
+
+  // The voice changes between utterances only, so speech-dispatcher gets
+  // each utterance with its own language.
+  void Spreek(const Uiting& uiting) {
+    huidig_ = uiting.tekst;
     gehoord_ = false;
-    tts_->say(tekst);
+    const bool engels = uiting.taal == Taal::Engels && engelsLocale_ != QLocale::c();
+    if (engels != engelsAan_) {
+      engelsAan_ = engels;
+      tts_->setLocale(engels ? engelsLocale_ : nederlandsLocale_);
+      tts_->setVoice(engels ? engels_ : nederlands_);
+    }
+    tts_->say(uiting.tekst);
   }
 
   void Gestopt() {
@@ -135,7 +169,10 @@ class SpraakWerker : public QObject {
   QTimer* reserve_ = nullptr;  // ends a stop that the engine never reports
   QString huidig_;    // the utterance sent last and not yet finished
   bool gehoord_ = false;  // the engine has reported huidig_ as being spoken
-  QStringList wachtrij_;  // what is to be said after it
+  QList<Uiting> wachtrij_;  // what is to be said after it
+  QVoice nederlands_, engels_;
+  QLocale nederlandsLocale_ = QLocale::c(), engelsLocale_ = QLocale::c();  // C: none
+  bool engelsAan_ = false;  // the English voice is the one set
   bool stoppend_ = false;
   double tempo_ = 0.0;
 };
@@ -145,12 +182,14 @@ Spraak::Spraak(QObject* ouder)
   draad_->setObjectName(QStringLiteral("spraak"));
   werker_->moveToThread(draad_);
   connect(draad_, &QThread::finished, werker_, &QObject::deleteLater);
-  connect(werker_, &SpraakWerker::klaar, this, [this](bool beschikbaar, const QString& reden, const QString& stem) {
+  connect(werker_, &SpraakWerker::klaar, this,
+          [this](bool beschikbaar, const QString& reden, const QString& stem, const QString& engelseStem) {
     wachter_->stop();
     if (gemeld_) return;
     gemeld_ = true;
     beschikbaar_ = beschikbaar;
     stem_ = stem;
+    engelseStem_ = engelseStem;
     emit klaar(beschikbaar, reden);
   });
   connect(werker_, &SpraakWerker::spreekt, this, &Spraak::spreekt);
@@ -184,8 +223,8 @@ void Spraak::Start() {
   QMetaObject::invokeMethod(werker_, &SpraakWerker::Start);
 }
 
-void Spraak::Zeg(const QString& tekst) {
-  wachtend_.append(tekst);
+void Spraak::Zeg(const QString& tekst, Taal taal) {
+  wachtend_.append({tekst, taal});
   if (!verstuurGepland_) {
     verstuurGepland_ = true;
     QTimer::singleShot(0, this, &Spraak::Verstuur);
@@ -203,13 +242,22 @@ void Spraak::ZetTempo(double tempo) {
 
 void Spraak::Verstuur() {
   verstuurGepland_ = false;
-  if (wachtend_.isEmpty()) return;
-  // One utterance: a pause between the parts, where a part does not end in
-  // its own punctuation.
+  // One utterance per language run: a pause between the parts, where a part
+  // does not end in its own punctuation.
   QString zin;
-  for (QString deel : std::as_const(wachtend_)) {
-    deel = deel.trimmed();
+  Taal taal = Taal::Nederlands;
+  const auto stuur = [this, &zin, &taal] {
+    if (zin.isEmpty()) return;
+    QMetaObject::invokeMethod(werker_, [w = werker_, zin, taal] { w->Zeg(zin, taal); });
+    zin.clear();
+  };
+  for (const auto& [tekst, deelTaal] : std::as_const(wachtend_)) {
+    const QString deel = tekst.trimmed();
     if (deel.isEmpty()) continue;
+    if (deelTaal != taal) {
+      stuur();
+      taal = deelTaal;
+    }
     if (!zin.isEmpty()) {
       const QChar laatste = zin.back();
       if (laatste != QLatin1Char('.') && laatste != QLatin1Char('?') && laatste != QLatin1Char('!') &&
@@ -220,12 +268,11 @@ void Spraak::Verstuur() {
     zin += deel;
   }
   wachtend_.clear();
-  if (zin.isEmpty()) return;
-  QMetaObject::invokeMethod(werker_, [w = werker_, zin] { w->Zeg(zin); });
+  stuur();
 }
 
-void SprekendPlatform::Zeg(std::string_view tekst) {
-  if (spraak_) spraak_->Zeg(Weergave(tekst));
+void SprekendPlatform::Zeg(std::string_view tekst, Taal taal) {
+  if (spraak_) spraak_->Zeg(Weergave(tekst), taal);
 }
 
 void SprekendPlatform::StopSpreken() {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QThread;
 class QTimer;
 
@@ -26,9 +28,10 @@ class Spraak : public QObject {
 
   // Starts the engine; `klaar` follows. Until then, texts wait in order.
   void Start();
-  // Queues a text; the texts of one event are said as one utterance, in
-  // their order, once the window's event is done.
-  void Zeg(const QString& tekst);
+  // Queues a text in `taal`; the texts of one event are said in their
+  // order once the window's event is done, each run of one language as one
+  // utterance in that language's voice.
+  void Zeg(const QString& tekst, Taal taal = Taal::Nederlands);
   // Cuts off what is being said and what waits.
   void Stop();
   // The speaking rate from the next utterance on: 0 is the voice's own,
@@ -38,6 +41,9 @@ class Spraak : public QObject {
 
   bool Beschikbaar() const { return beschikbaar_; }
   QString Stem() const { return stem_; }  // "name (locale)" of the voice in use
+  // "name (locale)" of the voice for English, empty when there is none and
+  // English is read by the Dutch voice.
+  QString EngelseStem() const { return engelseStem_; }
 
   // Seconds without an answer from the speech service after which it counts
   // as absent. Generous: the first start lists every voice of every
@@ -62,12 +68,13 @@ class Spraak : public QObject {
   QThread* draad_;
   SpraakWerker* werker_;
   QTimer* wachter_;
-  QStringList wachtend_;
+  QList<std::pair<QString, Taal>> wachtend_;
   bool verstuurGepland_ = false;
   bool gestart_ = false;
   bool beschikbaar_ = false;
   bool gemeld_ = false;
   QString stem_;
+  QString engelseStem_;
 };
 
 // The platform that the game speaks through: messages and draws go to
@@ -82,7 +89,7 @@ class SprekendPlatform : public Platform {
   void Melding(std::string_view titel, std::string_view tekst) override { binnen_.Melding(titel, tekst); }
   bool JaNee(std::string_view titel, std::string_view tekst) override { return binnen_.JaNee(titel, tekst); }
   int Willekeurig(int grens) override { return binnen_.Willekeurig(grens); }
-  void Zeg(std::string_view tekst) override;
+  void Zeg(std::string_view tekst, Taal taal) override;
   void StopSpreken() override;
 
  private:

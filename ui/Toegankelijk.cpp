@@ -139,12 +139,16 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
   // Start screen.
   Noem(v.NaamSpeler1Edit, QStringLiteral("Naam speler 1"));
   Noem(v.NaamSpeler2Edit, QStringLiteral("Naam speler 2"), QStringLiteral("Alleen bij twee spelers"));
+  // Why the button cannot be pressed, only while it cannot.
   Noem(v.StartKwisButton, QStringLiteral("Beginnen met de quiz"),
-       QStringLiteral("Kan pas als je naam is ingevuld en een onderwerp is gekozen"));
+       b.StartKwisButton.Ingeschakeld
+           ? QString()
+           : QStringLiteral("Kan pas als je naam is ingevuld en een onderwerp is gekozen"));
   Noem(v.StopProgrammaBitBtn, QStringLiteral("Stop"), QStringLiteral("Het programma stoppen"));
 
-  // Question and answers.
-  Noem(v.Labelvraag, QStringLiteral("Vraag: ") + Tekst(b.Labelvraag.Tekst),
+  // Question and answers, as the quiz says them: "14 gedeeld door 2"
+  // whatever punctuation level the screen reader reads signs at.
+  Noem(v.Labelvraag, QStringLiteral("Vraag: ") + QString::fromStdString(AlsRegel(kwis.GesprokenVraag(), false)),
        QStringLiteral("Klik op de vraag of druk op R om hem nog eens te horen"));
   const std::pair<Tekstlabel*, QString> antwoorden[] = {{v.Labela, QStringLiteral("A")},
                                                         {v.Labelb, QStringLiteral("B")},
@@ -156,7 +160,10 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
     QString beschrijving = QStringLiteral("Toets %1 of %2").arg(nummer).arg(letter);
     if (s.Achtergrond == Kleur::Limoen) beschrijving = QStringLiteral("Gekozen, goed");
     if (s.Achtergrond == Kleur::Rood) beschrijving = QStringLiteral("Gekozen, niet goed");
-    Noem(label, QStringLiteral("Antwoord ") + letter + QStringLiteral(": ") + Tekst(s.Tekst), beschrijving);
+    Noem(label,
+         QStringLiteral("Antwoord ") + letter + QStringLiteral(": ") +
+             QString::fromStdString(AlsRegel(kwis.GesprokenAntwoord(s.Tekst), false)),
+         beschrijving);
     ++nummer;
   }
   // The verdict line: while it shows a verdict, the score goes with it (in
@@ -173,7 +180,7 @@ void BenoemBesturingen(TMainForm& v, const Kwis& kwis) {
       stand += QStringLiteral(". ") + score(naam2, b.AantalGoedSpeler2Panel, b.AantalFoutSpeler2Panel);
     }
   }
-  QString info = Tekst(b.KwisInfoLabel.Tekst);
+  QString info = QString::fromStdString(kwis.GesprokenInfo());
   if (!stand.isEmpty()) info += QLatin1Char('\n') + stand;
   Noem(v.KwisInfoLabel, AlsZin(info));
   Noem(v.KwisCategorieLabel, QStringLiteral("Onderwerp: ") + Tekst(b.KwisCategorieLabel.Tekst));

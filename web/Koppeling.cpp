@@ -26,7 +26,8 @@ using emscripten::val;
 std::string Tekst(std::string_view bytes) { return NaarUtf8(bytes); }
 
 // What the game needs from the page. `pagina` is the page's object with the
-// functions melding(titel, tekst), vraag(titel, tekst), zeg(tekst) and stop().
+// functions melding(titel, tekst), vraag(titel, tekst), zeg(tekst, taal) and
+// stop(); `taal` is "nl" or "en".
 class PaginaPlatform : public Platform {
  public:
   explicit PaginaPlatform(val pagina) : pagina_(std::move(pagina)) {}
@@ -42,7 +43,9 @@ class PaginaPlatform : public Platform {
     return std::nullopt;
   }
   int Willekeurig(int grens) override { return toeval_.Trek(grens); }
-  void Zeg(std::string_view tekst) override { pagina_.call<void>("zeg", Tekst(tekst)); }
+  void Zeg(std::string_view tekst, Taal taal) override {
+    pagina_.call<void>("zeg", std::string(tekst), std::string(taal == Taal::Engels ? "en" : "nl"));
+  }
   void StopSpreken() override { pagina_.call<void>("stop"); }
 
  private:
@@ -176,6 +179,10 @@ std::string Beeld() {
   j.Veld("Sluiten", b.Sluiten);
   j.Veld("KwisBezig", kwis->KwisBezig);
   j.Veld("Voorlezen", kwis->Voorlezen);
+  // What the live region announces: the info line as the quiz says it.
+  j.Sleutel("Gesproken").Object();
+  j.Veld("info", kwis->GesprokenInfo());
+  j.Einde();
   Menu(j.Sleutel("MainMenu1"), b.MainMenu1);
   if (kwis->OpenVraag) {
     j.Sleutel("OpenVraag").Object();

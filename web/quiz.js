@@ -23,6 +23,7 @@ const Pagina = (() => {
   const meldingen = [];
   let vraagGetoond = false;
   let stem = null;           // the Dutch voice, once found
+  let engelseStem = null;    // a voice for what a question file marks as English, when there is one
   let geenStemReden = '';     // why read-aloud is off, when there is no Dutch voice
   const gesprokenTekst = (t) => t.replace(/\r/g, ' ');
 
@@ -38,13 +39,16 @@ const Pagina = (() => {
       // Shown by render(), which follows the game's open question.
     },
     // Speech that fails leaves the game as it is: the quiz goes on silently.
-    zeg(tekst) {
+    // `taal` is "en" for English; without an English voice the Dutch one
+    // reads it.
+    zeg(tekst, taal) {
       const spraak = window.speechSynthesis;
       if (!spraak || !stem) return;
       try {
         const u = new SpeechSynthesisUtterance(gesprokenTekst(tekst));
-        u.lang = stem.lang;
-        if (window.SpeechSynthesisVoice && stem instanceof SpeechSynthesisVoice) u.voice = stem;
+        const v = taal === 'en' && engelseStem ? engelseStem : stem;
+        u.lang = v.lang;
+        if (window.SpeechSynthesisVoice && v instanceof SpeechSynthesisVoice) u.voice = v;
         spraak.speak(u);
       } catch (e) {
         console.warn(e);
@@ -330,6 +334,9 @@ const Pagina = (() => {
       const t = tekst(b[naam].tekst);
       if (el[naam].textContent !== t) el[naam].textContent = t;
     }
+    // The names keep the text shown (a name must hold its visible label for
+    // a child who steers by voice); the live region below says the info
+    // line as the quiz says it.
     el.Labelvraag.setAttribute('aria-label', 'Vraag: ' + b.Labelvraag.tekst);
     el.KwisCategorieLabel.setAttribute('aria-label', 'Onderwerp: ' + b.KwisCategorieLabel.tekst);
     const kleuren = { geel: 'rgb(255, 255, 0)', limoen: 'rgb(0, 255, 0)', rood: 'rgb(255, 0, 0)' };
@@ -354,7 +361,7 @@ const Pagina = (() => {
     }
 
     // The verdict and the turn are announced by screen readers.
-    const info = b.KwisBezig ? b.KwisInfoLabel.tekst : '';
+    const info = b.KwisBezig ? b.Gesproken.info : '';
     if (info !== vorigeInfo) {
       vorigeInfo = info;
       $('status').textContent = gesprokenTekst(info);
@@ -572,35 +579,57 @@ const Pagina = (() => {
   }
 
   // ------------------------------------------------------------ read aloud
+  // The voices, once the browser has them: some list them only a while
+  // after the page asked (chromium with speech-dispatcher takes seconds, on
+  // a slow machine far longer). As on the desktop, up to two minutes.
+  const stemWachttijd = 120000;
   function zoekStem() {
     const spraak = window.speechSynthesis;
     if (!spraak) return Promise.resolve(null);
-    const kies = () => spraak.getVoices().find((v) => /^nl([-_]|$)/i.test(v.lang)) || null;
+    const kies = () => {
+      const stemmen = spraak.getVoices();
+      const engels = stemmen.filter((v) => /^en([-_]|$)/i.test(v.lang));
+      engelseStem = engels.find((v) => /^en[-_]gb/i.test(v.lang)) || engels[0] || null;
+      return stemmen.find((v) => /^nl([-_]|$)/i.test(v.lang)) || null;
+    };
     const nu = kies();
     if (nu || spraak.getVoices().length) return Promise.resolve(nu);
-    // The voices arrive a moment after the page has loaded, or never.
     return new Promise((klaar) => {
-      const bijWijziging = () => {
+      let wekker = null;
+      const einde = () => {
         spraak.removeEventListener('voiceschanged', bijWijziging);
+        clearTimeout(wekker);
         klaar(kies());
       };
+      // A change with no voices yet is not the list.
+      function bijWijziging() {
+        if (spraak.getVoices().length) einde();
+      }
       spraak.addEventListener('voiceschanged', bijWijziging);
-      setTimeout(bijWijziging, 1500);
+      wekker = setTimeout(einde, stemWachttijd);
     });
   }
 
+  let stemZoeken = null;  // the search for a voice, while it runs
   async function zetVoorlezen() {
     const aan = $('voorlezen').getAttribute('aria-checked') !== 'true';
     if (aan && !stem) {
-      stem = await zoekStem();
+      if (stemZoeken) return;  // a second click while waiting changes nothing
+      $('voorlezen').textContent = 'Vragen voorlezen (even geduld\u2026)';
+      stemZoeken = zoekStem();
+      stem = await stemZoeken;
+      stemZoeken = null;
+      const knop = $('voorlezen');
+      knop.textContent = 'Vragen voorlezen';
       if (!stem) {
         geenStemReden = 'Er is op dit apparaat geen Nederlandse stem om de vragen voor te lezen.';
-        $('voorlezen').disabled = true;
-        $('voorlezen').title = geenStemReden;
+        knop.disabled = true;
+        knop.title = geenStemReden;
         platform.melding('Vragen voorlezen', geenStemReden);
         voer(() => Module.voorlezen(false));
         return;
       }
+      knop.title = engelseStem ? '' : 'Er is geen Engelse stem: Engelse woorden leest de Nederlandse stem voor.';
     }
     voer(() => Module.voorlezen(aan));
   }

@@ -33,7 +33,9 @@ OVERSLAAN = 77
 
 MENU = b"Rekenen\r\nSommen;sommen\r\n"
 AANTAL = 5  # one player's smallest round: every question of the file
-VRAGEN = b"".join(b"goed %d;fout1 %d;fout2 %d;vraag %d\r\n" % (i, i, i, i) for i in range(AANTAL))
+# Each question holds a sum: Orca must say it in words ("gedeeld door"), not
+# as its sign or not at all, whatever its punctuation level.
+VRAGEN = b"".join(b"goed %d;fout1 %d;fout2 %d;vraag %d, 14 : 2\r\n" % (i, i, i, i) for i in range(AANTAL))
 
 HULPMIDDELEN = ("orca", "Xvfb", "openbox", "xdotool", "xprop", "speech-dispatcher", "/usr/libexec/at-spi-bus-launcher")
 
@@ -111,7 +113,8 @@ def speel(gehoord):
     # The repeat box is ticked: a question answered wrongly comes back.
     goed = fout = 0
     for beurt in range(AANTAL):
-        vraag = gehoord.wacht(r"Vraag: (vraag \d+)", "question %d" % (beurt + 1)).group(1)
+        vraag = gehoord.wacht(r"Vraag: (vraag \d+), 14 gedeeld door 2", "question %d with its sum in words"
+                              % (beurt + 1)).group(1)
         nummer = vraag.split()[1]
         antwoorden = {}
         for letter in "ABC":
@@ -134,7 +137,9 @@ def speel(gehoord):
         else:
             fout += 1
             verwacht = r"^Niet goed, het moest zijn: goed %s\." % nummer
-        laatste = r" Dit was de laatste vraag\. Klik op STOP\." if beurt + 1 == AANTAL else ""
+        # The child plays by keys: the keys that stop the round, not a click.
+        laatste = (r" Dit was de laatste vraag\. Druk op Tab en dan op Enter om te stoppen\."
+                   if beurt + 1 == AANTAL else "")
         gehoord.wacht(verwacht + laatste + r" Ada: %d goed, %d fout" % (goed, fout),
                       "the verdict with the score on %s" % vraag)
         if beurt + 1 < AANTAL:
@@ -222,6 +227,12 @@ def main():
         speel(gehoord)
 
         inhoud = gehoord.alles()
+        # The start button was heard only once it could be pressed; the
+        # child used keys throughout.
+        gezegd = "\n".join(gehoord.zinnen())
+        for onjuist in ("Kan pas als", "Klik op STOP"):
+            if onjuist in gezegd:
+                raise Fout("Orca said %r" % onjuist)
         for teken in ("Traceback", "IndexError"):
             if teken in inhoud:
                 plek = inhoud.index(teken)

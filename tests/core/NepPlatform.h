@@ -37,7 +37,10 @@ struct NepPlatform : Platform {
     Vragen.emplace_back(titel);
     return std::nullopt;
   }
-  void Zeg(std::string_view tekst) override { Gesproken.emplace_back(tekst); }
+  // An English part is recorded as "[en] " and its text.
+  void Zeg(std::string_view tekst, Taal taal) override {
+    Gesproken.push_back((taal == Taal::Engels ? "[en] " : "") + std::string(tekst));
+  }
   void StopSpreken() override { Gesproken.emplace_back("<stop>"); }
   int Willekeurig(int grens) override {
     Grenzen.push_back(grens);

@@ -226,6 +226,9 @@ TEST_P(RondeOpGehoor, FromTheStartScreenToTheFurtherRound) {
   }
   EXPECT_EQ(Gesproken(),
             (Lijst{"<stop>", "Goed", "Dit was de laatste vraag.", "Je had 9 goed en 1 fout.", g.stoppen}));
+  // A screen reader is told the same way to stop.
+  const std::string stop(g.stoppen);
+  EXPECT_EQ(kwis_.GesprokenInfo().substr(kwis_.GesprokenInfo().size() - stop.size() + 1), stop.substr(0, stop.size() - 1));
   RupsKlaar();
 
   Lijst bijDeVraag;
@@ -242,7 +245,7 @@ void PrintTo(const RondeGeval& g, std::ostream* uit) { *uit << g.naam; }
 
 const RondeGeval rondeGevallen[] = {
     {"ByMouse", false, "Klik op STOP.", "Klik op Ja of op Nee."},
-    {"ByKeys", true, "Druk op Tab en dan op Enter om te stoppen.", "Druk op Enter voor ja, of op N voor nee."},
+    {"ByKeys", true, "Druk op Tab en dan op Enter om te stoppen.", "Druk op Enter voor ja, of op de letter en voor nee."},
 };
 INSTANTIATE_TEST_SUITE_P(Voorlezen, RondeOpGehoor, testing::ValuesIn(rondeGevallen),
                          [](const testing::TestParamInfo<RondeGeval>& i) { return std::string(i.param.naam); });
@@ -331,6 +334,30 @@ TEST_F(Toegang, TextsAreSaidAsUtf8AndAnswersSpelledWhereTheFileAsks) {
       << "G3;F13;F23;V3\r\nG4;F14;F24;V4\r\n";
   kwis_.MenuItemClick(kwis_.Beeld.MainMenu1.at(0).Items.at(0));
   EXPECT_FALSE(kwis_.AntwoordenSpellen());
+}
+
+// A file with "* Voorlezen: Engels" sends its English in parts of their own,
+// marked English: the answers where the question asks "in het Engels", the
+// quoted words otherwise; every name of an option stays Dutch.
+TEST_F(Toegang, EnglishGoesOutAsEnglishWhereTheFileSays) {
+  std::ofstream(map_ / "DATA" / "v.txt", std::ios::binary)
+      << "* Voorlezen: Engels\r\n"
+      << "dog;duck;goat;Wat is \"hond\" in het Engels?\r\n"
+      << "donderdag;dinsdag;v;Wat betekent \"Thursday\"?\r\n"
+      << "G2;F12;F22;V2\r\nG3;F13;F23;V3\r\nG4;F14;F24;V4\r\n";
+  kwis_.ZetVoorlezen(true);
+  Start();
+  Lijst gezegd = Gesproken();
+  ASSERT_GE(gezegd.size(), 6u);
+  EXPECT_EQ(Lijst(gezegd.end() - 7, gezegd.end()),
+            (Lijst{"Wat is \"hond\" in het Engels?", "A: ", "[en] dog", ", B: ", "[en] duck", ", C: ", "[en] goat"}));
+  kwis_.LabelaClick(Kwis::Labelb);
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Niet goed, het moest zijn: ", "[en] dog"}));
+  RupsKlaar();
+  platform_.Trekkingen = {1, 2};  // the second entry, right answer in Labelc
+  kwis_.VolgendeVraagBitBtnClick();
+  EXPECT_EQ(Gesproken(), (Lijst{"<stop>", "Wat betekent", "[en] Thursday",
+                                "A: de letter vee, B: dinsdag, C: donderdag"}));
 }
 
 }  // namespace

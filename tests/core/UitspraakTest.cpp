@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"ordinals", "de 1e, 3de en 8ste keer", "de eerste, derde en achtste keer"},
         Geval{"units", "5 km, 3 kg, 2,5 l en 250 ml", "5 kilometer, 3 kilo, 2 komma 5 liter en 250 milliliter"},
         Geval{"area_and_speed", "10 m\xC2\xB2 en 50 km/u", "10 vierkante meter en 50 kilometer per uur"},
-        Geval{"unit_letter_without_number_stays", "de letter m", "de letter m"}),
+        Geval{"unit_letter_without_number_is_a_letter", "de letter m", "de letter em"},
+        // Two survivors: rules that once had no case to fail on.
+        Geval{"thousandth_is_not_one_one_thousandth", "1/1000", "een duizendste"},
+        Geval{"equal_numbers_are_no_range", "5-5", "5 min 5"}),
     [](const auto& p) { return std::string(p.param.naam); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,20 +105,67 @@ INSTANTIATE_TEST_SUITE_P(
         Geval{"ampersand", "Jan & Piet", "Jan en Piet"}),
     [](const auto& p) { return std::string(p.param.naam); });
 
+// A letter is said by its Dutch name, written out, never left to the voice
+// (espeak-ng's Dutch voice says "fee" for a lone v and "vee" for a w).
+INSTANTIATE_TEST_SUITE_P(
+    Letters, UitspreekbaarTest,
+    testing::Values(
+        Geval{"v_and_w", "de letter v of de letter w", "de letter vee of de letter wee"},
+        Geval{"letters_beside_dots", "Ik woon in een h...s.", "Ik woon in een haa puntje puntje puntje es."},
+        Geval{"letter_before_dots", "Een b... maakt honing.", "Een bee puntje puntje puntje maakt honing."},
+        Geval{"capital_letter", "plan B en vitamine C", "plan bee en vitamine cee"},
+        Geval{"letters_of_words_stay", "'s Nachts, zo'n e-mail, heeft u", "'s Nachts, zo'n e-mail, heeft u"},
+        Geval{"abbreviations_letter_by_letter", "De VOC en de WIC", "De vee oo cee en de wee ie cee"},
+        Geval{"r_is_not_the_word_er", "RIVM, ANWB en KNMI",
+              "\xC3\xA8r ie vee em, aa en wee bee en kaa en em ie"},
+        Geval{"abbreviation_alone", "RIVM", "\xC3\xA8r ie vee em"},
+        Geval{"abbreviations_said_as_words", "De NAVO en UNICEF. Klik op STOP.", "De NAVO en UNICEF. Klik op STOP."},
+        Geval{"roman_numbers_are_no_abbreviations", "hoofdstuk IV", "hoofdstuk IV"}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+// Years, clock times and amounts as a Dutch speaker says them.
+INSTANTIATE_TEST_SUITE_P(
+    Tijd, UitspreekbaarTest,
+    testing::Values(
+        Geval{"year_after_in", "Wat gebeurde er in 1648?", "Wat gebeurde er in zestienhonderdachtenveertig?"},
+        Geval{"years_round_and_sinds", "Rond 1810 en sinds 1900", "Rond achttienhonderdtien en sinds negentienhonderd"},
+        Geval{"year_after_a_month", "1 februari 1953", "1 februari negentienhonderddrie\xC3\xAB" "nvijftig"},
+        Geval{"range_of_years", "van 1568-1648", "van vijftienhonderdachtenzestig tot zestienhonderdachtenveertig"},
+        Geval{"a_thousand_is_no_year", "in 1000 jaar", "in 1000 jaar"},
+        Geval{"amounts_and_sums_keep_thousands", "in 1250 gram, in 1500 ml, Hoeveel is 1250 + 250?",
+              "in 1250 gram, in 1500 milliliter, Hoeveel is 1250 plus 250?"},
+        Geval{"whole_hour", "Op de klok staat 14:00.", "Op de klok staat veertien uur."},
+        Geval{"hour_and_minutes", "om 07:05 en 19:30", "om zeven uur vijf en negentien uur dertig"},
+        Geval{"time_to_time", "van 9:40 tot 10:00", "van negen uur veertig tot tien uur"},
+        Geval{"money_that_would_give_the_answer_away", "Hoeveel cent is \xE2\x82\xAC 0,75?",
+              "Hoeveel cent is 0 euro 75?"},
+        Geval{"cents_where_the_text_asks_no_cents", "Het kost \xE2\x82\xAC 0,75.", "Het kost 75 cent."}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+// Names and loanwords the Dutch voice misreads, from core's list; the
+// English "I" that is no king's number.
+INSTANTIATE_TEST_SUITE_P(
+    Namen, UitspreekbaarTest,
+    testing::Values(
+        Geval{"names_from_the_list", "Texel, Cura\xC3\xA7" "ao en De Ruyter", "Tessel, Kurasau en De Ruiter"},
+        Geval{"loanword_at_the_start", "Stopwatch of skatebaan", "Stopwotsj of skeetbaan"},
+        Geval{"only_whole_words", "Texelse kaas", "Texelse kaas"},
+        Geval{"english_i_after_a_question_word", "Can I to the toilet? May I go?", "Can I to the toilet? May I go?"}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
 // What espeak-ng already reads right is left alone, byte for byte.
 INSTANTIATE_TEST_SUITE_P(
     Ongewijzigd, UitspreekbaarTest,
     testing::Values(
         Geval{"plain_sentence", "Wie bouwden de hunebedden?", "Wie bouwden de hunebedden?"},
-        Geval{"time", "De film begint om 19:30.", "De film begint om 19:30."},
-        Geval{"x_inside_a_word", "Hij nam een taxi naar Texel", "Hij nam een taxi naar Texel"},
+        Geval{"x_inside_a_word", "Hij nam een taxi naar huis", "Hij nam een taxi naar huis"},
         Geval{"colon_after_a_word", "Let op: de tellers zijn gelijk.", "Let op: de tellers zijn gelijk."},
         Geval{"hyphen_in_a_name", "Willem-Alexander", "Willem-Alexander"},
         Geval{"dash_in_prose", "Hij kwam - eindelijk - thuis", "Hij kwam - eindelijk - thuis"},
-        Geval{"two_dots_stay", "a..b", "a..b"},
+        Geval{"two_dots_stay", "ja..nee", "ja..nee"},
         Geval{"plain_numbers", "Hoeveel is 1000?", "Hoeveel is 1000?"},
         Geval{"accents_and_blanks", "  caf\xC3\xA9  ge\xC3\xAB" "erd ", "  caf\xC3\xA9  ge\xC3\xAB" "erd "},
-        Geval{"invalid_bytes_pass", "a\xFF" "b\xC3", "a\xFF" "b\xC3"},
+        Geval{"invalid_bytes_pass", "ja\xFF" "nee\xC3", "ja\xFF" "nee\xC3"},
         Geval{"empty", "", ""}),
     [](const auto& p) { return std::string(p.param.naam); });
 
@@ -128,20 +178,22 @@ TEST_P(SpelTest, NamesEveryLetter) { EXPECT_EQ(Spel(GetParam().tekst), GetParam(
 INSTANTIATE_TEST_SUITE_P(
     Woorden, SpelTest,
     testing::Values(
-        Geval{"long_ij", "pijnlijk", "p, lange ij, n, l, lange ij, k"},
-        Geval{"short_ei", "peinlijk", "p, korte ei, n, l, lange ij, k"},
-        Geval{"capital_ij", "IJsland", "lange ij, s, l, a, n, d"},
-        Geval{"au_and_ou_by_their_letters", "pauw, pouw", "p, a, u, w, komma, spatie, p, o, u, w"},
-        Geval{"other_pairs_by_their_letters", "kleur ui boek", "k, l, e, u, r, spatie, u, i, spatie, b, o, e, k"},
-        Geval{"i_then_e_is_no_pair", "knie", "k, n, i, e"},
-        Geval{"capitals_as_small_letters", "Wordt", "w, o, r, d, t"},
-        Geval{"y_is_no_ij", "baby", "b, a, b, ypsilon"},
-        Geval{"one_pause_for_blanks", "  Wij   bouwen ", "w, lange ij, spatie, b, o, u, w, e, n"},
+        Geval{"long_ij", "pijnlijk", "pee, lange ij, en, el, lange ij, kaa"},
+        Geval{"short_ei", "peinlijk", "pee, korte ei, en, el, lange ij, kaa"},
+        Geval{"capital_ij", "IJsland", "lange ij, es, el, aa, en, dee"},
+        Geval{"au_and_ou_by_their_letters", "pauw, pouw",
+              "pee, aa, uu, wee, komma, spatie, pee, oo, uu, wee"},
+        Geval{"v_and_w_by_their_names", "vis wolk", "vee, ie, es, spatie, wee, oo, el, kaa"},
+        Geval{"i_then_e_is_no_pair", "knie", "kaa, en, ie, ee"},
+        Geval{"capitals_as_small_letters", "Wordt", "wee, oo, \xC3\xA8r, dee, tee"},
+        Geval{"y_is_no_ij", "baby", "bee, aa, bee, ypsilon"},
+        Geval{"one_pause_for_blanks", "  Wij   bouwen ", "wee, lange ij, spatie, bee, oo, uu, wee, ee, en"},
         Geval{"accents", "caf\xC3\xA9 ge\xC3\xAB" "erd \xC3\x87" "a",
-              "c, a, f, e accent aigu, spatie, g, e, e trema, e, r, d, spatie, c cedille, a"},
-        Geval{"signs_by_their_names", "auto's, zee-egel", "a, u, t, o, apostrof, s, komma, spatie, z, e, e, streepje, e, g, e, l"},
-        Geval{"digits_and_slash", "groep 7/8", "g, r, o, e, p, spatie, 7, schuine streep, 8"},
-        Geval{"invalid_bytes_passed_over", "a\xFF" "b", "a, b"},
+              "cee, aa, ef, ee accent aigu, spatie, gee, ee, ee trema, ee, \xC3\xA8r, dee, spatie, cee cedille, aa"},
+        Geval{"signs_by_their_names", "auto's, zee-egel",
+              "aa, uu, tee, oo, apostrof, es, komma, spatie, zet, ee, ee, streepje, ee, gee, ee, el"},
+        Geval{"digits_and_slash", "groep 7/8", "gee, \xC3\xA8r, oo, ee, pee, spatie, 7, schuine streep, 8"},
+        Geval{"invalid_bytes_passed_over", "a\xFF" "b", "aa, bee"},
         Geval{"empty", "", ""}),
     [](const auto& p) { return std::string(p.param.naam); });
 
@@ -154,17 +206,84 @@ TEST(Spel, StaysAsItIsWhenMadeSpeakable) {
   }
 }
 
-TEST(IsSpelRegel, KnowsTheCommentLineInAnyCaseAndSpacing) {
+// Both read-aloud lines in any case and with blanks anywhere; a full stop, a
+// near word or a missing colon is no longer the line (the checker names those).
+TEST(Voorleesregels, KnowTheCommentLinesInAnyCaseAndSpacing) {
   for (const char* regel : {"* Voorlezen: spellen", "*voorlezen: spellen", "*  VOORLEZEN: Spellen \t",
                             "* Voorlezen:spellen", "* Voorlezen : spellen", "*Voorlezen\t:  SPELLEN"}) {
     EXPECT_TRUE(IsSpelRegel(regel)) << regel;
+    EXPECT_FALSE(IsEngelsRegel(regel)) << regel;
   }
-  // A full stop, a near word or a missing colon is no longer the line; the
-  // checker names those.
-  for (const char* regel : {" * Voorlezen: spellen", "* Voorlezen: niet spellen", "* Voorlezen: spellen.",
-                            "* Voorlezen spellen", "* Voorlezen: spelen", "Voorlezen: spellen", "*", ""}) {
+  for (const char* regel : {"* Voorlezen: Engels", "*voorlezen: engels", "*  VOORLEZEN: ENGELS \t",
+                            "* Voorlezen : Engels", "*Voorlezen:engels"}) {
+    EXPECT_TRUE(IsEngelsRegel(regel)) << regel;
     EXPECT_FALSE(IsSpelRegel(regel)) << regel;
   }
+  for (const char* regel : {" * Voorlezen: spellen", "* Voorlezen: niet spellen", "* Voorlezen: spellen.",
+                            "* Voorlezen spellen", "* Voorlezen: spelen", "Voorlezen: spellen", "* Voorlezen: Engelse",
+                            "* Voorlezen: Engels.", "Voorlezen: Engels", "*", ""}) {
+    EXPECT_FALSE(IsSpelRegel(regel)) << regel;
+    EXPECT_FALSE(IsEngelsRegel(regel)) << regel;
+  }
+}
+
+// A question and its answers as they are said, each part in its language.
+struct Vraaggeval {
+  const char* naam;
+  Voorleeswijze wijze;
+  std::string vraag;
+  std::string antwoord;
+  Gesproken vraagGezegd;
+  Gesproken antwoordGezegd;
+};
+void PrintTo(const Vraaggeval& g, std::ostream* os) { *os << g.naam; }
+
+class SpreekTest : public testing::TestWithParam<Vraaggeval> {};
+
+TEST_P(SpreekTest, EachPartInItsLanguage) {
+  const Vraaggeval& g = GetParam();
+  EXPECT_EQ(SpreekVraag(g.vraag, g.wijze), g.vraagGezegd);
+  EXPECT_EQ(SpreekAntwoord(g.antwoord, g.vraag, g.wijze), g.antwoordGezegd);
+}
+
+constexpr Voorleeswijze kGewoon{};
+constexpr Voorleeswijze kEngels{false, true};
+constexpr Voorleeswijze kSpellen{true, false};
+constexpr Taal nl = Taal::Nederlands;
+constexpr Taal en = Taal::Engels;
+
+INSTANTIATE_TEST_SUITE_P(
+    Vragen, SpreekTest,
+    testing::Values(
+        Vraaggeval{"asks_for_english_answers", kEngels, "Wat is \"hond\" in het Engels?", "dog",
+                   {{nl, "Wat is \"hond\" in het Engels?"}}, {{en, "dog"}}},
+        Vraaggeval{"english_between_quotes", kEngels, "Wat betekent \"Thursday\"?", "donderdag",
+                   {{nl, "Wat betekent"}, {en, "Thursday"}}, {{nl, "donderdag"}}},
+        Vraaggeval{"english_sentence_in_a_dutch_question", kEngels,
+                   "Iemand vraagt: \xE2\x80\x9CHow are you?\xE2\x80\x9D Wat betekent dat?", "Hoe gaat het?",
+                   {{nl, "Iemand vraagt:"}, {en, "How are you?"}, {nl, "Wat betekent dat?"}},
+                   {{nl, "Hoe gaat het?"}}},
+        Vraaggeval{"english_i_in_an_english_answer", kEngels, "Hoe zeg je \"Mag ik naar de wc?\" in het Engels?",
+                   "Can I to the toilet?", {{nl, "Hoe zeg je \"Mag ik naar de wc?\" in het Engels?"}},
+                   {{en, "Can I to the toilet?"}}},
+        Vraaggeval{"no_english_without_the_line", kGewoon, "Wat betekent \"Thursday\"?", "dog",
+                   {{nl, "Wat betekent \"Thursday\"?"}}, {{nl, "dog"}}},
+        Vraaggeval{"one_letter_is_a_letter", kGewoon, "Welke letter mist: ...is?", "v",
+                   {{nl, "Welke letter mist: puntje puntje puntje is?"}}, {{nl, "de letter vee"}}},
+        Vraaggeval{"one_letter_spelled_too", kSpellen, "Welke letter?", "W", {{nl, "Welke letter?"}},
+                   {{nl, "de letter wee"}}},
+        Vraaggeval{"spelled_answer", kSpellen, "Welk woord?", "wolk", {{nl, "Welk woord?"}},
+                   {{nl, "wee, oo, el, kaa"}}},
+        Vraaggeval{"year_where_a_year_is_asked", kGewoon, "In welk jaar was de Vrede van Munster?", "1648",
+                   {{nl, "In welk jaar was de Vrede van Munster?"}}, {{nl, "zestienhonderdachtenveertig"}}},
+        Vraaggeval{"number_where_no_year_is_asked", kGewoon, "Hoeveel gram is 1,648 kg?", "1648",
+                   {{nl, "Hoeveel gram is 1 komma 648 kilo?"}}, {{nl, "1648"}}}),
+    [](const auto& p) { return std::string(p.param.naam); });
+
+TEST(AlsRegel, MarksEnglishAndKeepsPartsApart) {
+  const Gesproken g{{nl, "Wat betekent"}, {en, "Thursday"}, {nl, ", A: donderdag"}};
+  EXPECT_EQ(AlsRegel(g, true), "Wat betekent [Engels: Thursday], A: donderdag");
+  EXPECT_EQ(AlsRegel(g, false), "Wat betekent Thursday, A: donderdag");
 }
 
 }  // namespace

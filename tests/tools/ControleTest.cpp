@@ -425,6 +425,9 @@ INSTANTIATE_TEST_SUITE_P(
         KindGeval{"read_aloud_line_with_a_near_word", "* voorlezen : spelen\r\n" + Tien(), {{code::Voorleesregel, 1, Ernst::LetOp}}},
         KindGeval{"read_aloud_line_in_other_case_and_spacing", "*VOORLEZEN : Spellen \r\n" + Tien(), {}},
         KindGeval{"other_comment_about_reading", "* Voorlezen: niet nodig\r\n" + Tien(), {}},
+        KindGeval{"english_read_aloud_line", "*voorlezen : ENGELS\r\n" + Tien(), {}},
+        KindGeval{"english_read_aloud_line_misspelt", "* Voorlezen: Engles\r\n" + Tien(),
+                  {{code::Voorleesregel, 1, Ernst::LetOp}}, "* Voorlezen: Engels"},
         // A spreadsheet's column of numbers.
         KindGeval{"number_column_before", "1;Parijs;Rome;Berlijn;Hoofdstad?\r\n" + Tien(),
                   {{code::Nummerkolom, 1, Ernst::Fout}}, "Het eerste deel (1) is een nummer"},

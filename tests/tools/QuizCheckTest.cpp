@@ -376,6 +376,45 @@ TEST_F(QuizCheckTest, WithoutFileNamesChecksTheContentBesideTheProgram) {
   }
 }
 
+// --voorlezen prints, per entry, what the child hears: the question and the
+// answers as core says them, an English part marked, a spelled answer
+// spelled; a Windows-1252 file as its letters.
+TEST_F(QuizCheckTest, VoorlezenPrintsWhatTheChildHears) {
+  Schrijf("engels.txt", "* Onderwerp: Engels\r\n* Voorlezen: Engels\r\n"
+                        "dog;duck;v;Wat is \"hond\" in het Engels?\r\n"
+                        "donderdag;dinsdag;zaterdag;Wat betekent \"Thursday\" in 1648?\r\n");
+  Uitkomst u = Draai({"--voorlezen", "engels.txt"});
+  EXPECT_EQ(u.status, 0) << u.fout;
+  EXPECT_EQ(u.uit,
+            "Zo leest de quiz engels.txt voor, met Engels waar de vraag erom vraagt.\n"
+            "Wat de Engelse stem zegt, staat als [Engels: ...].\n"
+            "\nregel 3\n"
+            "  vraag: Wat is \"hond\" in het Engels?\n"
+            "  goed:  [Engels: dog]\n"
+            "  fout:  [Engels: duck]\n"
+            "  fout:  de letter vee\n"
+            "\nregel 4\n"
+            "  vraag: Wat betekent [Engels: Thursday] in zestienhonderdachtenveertig?\n"
+            "  goed:  donderdag\n"
+            "  fout:  dinsdag\n"
+            "  fout:  zaterdag\n");
+
+  Schrijf("spellen.txt", "* Voorlezen: spellen\r\nw\xEBl;wel;wil;Caf\xE9 of ...?\r\n");
+  u = Draai({"--voorlezen", "spellen.txt"});
+  EXPECT_EQ(u.status, 0) << u.fout;
+  EXPECT_NE(u.uit.find("met gespelde antwoorden"), std::string::npos) << u.uit;
+  EXPECT_NE(u.uit.find("  vraag: Caf\xC3\xA9 of puntje puntje puntje?\n"
+                       "  goed:  wee, ee trema, el\n"),
+            std::string::npos)
+      << u.uit;
+
+  u = Draai({"--voorlezen", "ontbreekt.txt"});
+  EXPECT_EQ(u.status, 1);
+  EXPECT_NE(u.fout.find("ontbreekt.txt"), std::string::npos) << u.fout;
+  u = Draai({"--voorlezen"});
+  EXPECT_EQ(u.status, 2);
+}
+
 TEST_F(QuizCheckTest, HelpExplainsTheExitStatus) {
   const Uitkomst u = Draai({"--help"});
   EXPECT_EQ(u.status, 0);

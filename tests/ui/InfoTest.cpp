@@ -92,6 +92,17 @@ class InfoTest : public QObject {
     QVERIFY(omtrent(info.ProductName->font().pixelSize() * factor, TQuizInfo::Geschaald(15, 96 * factor)));
   }
 
+  // With Groot scherm the dialog grows as the panel does, within the screen.
+  void GrootScherm() {
+    QCOMPARE(TQuizInfo::Vergroting(2.0, QSize(1920, 1080), 96), 2.0);
+    QCOMPARE(TQuizInfo::Vergroting(0.8, QSize(1920, 1080), 96), 1.0);
+    const double past = TQuizInfo::Vergroting(4.0, QSize(1024, 768), 96);
+    QVERIFY(past > 1.0 && past < 4.0);
+    TQuizInfo info(nullptr, 96 * past);
+    QVERIFY(info.width() <= 1024 && info.height() <= 768);
+    QVERIFY(info.width() > 0.9 * 1024 || info.height() > 0.9 * 768);
+  }
+
   // OK has the focus; Escape leaves the dialog open, Enter closes it with
   // OK, and so does the OK button; the close box closes it too.
   void Sluiten() {

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace quiz {
@@ -230,7 +231,7 @@ class SpraakTest : public QObject {
     // As told: Tab, then Enter. The question is said while its box is open.
     const QString verder = QStringLiteral(
         "Er zijn nog meer vragen over dit onderwerp. Wil je daar mee verder?\n"
-        "Druk op Enter voor ja, of op N voor nee.");
+        "Druk op Enter voor ja, of op de letter en voor nee.");
     QStringList bijDeVraag;
     platform.BijJaNee = [&] {
       QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("gezegd: ") + verder), 20000);
@@ -294,6 +295,54 @@ class SpraakTest : public QObject {
     QVERIFY2(log.lastIndexOf(QStringLiteral("SET SELF RATE 0")) < log.lastIndexOf(QStringLiteral("SPEAK")) &&
                  log.lastIndexOf(QStringLiteral("SET SELF RATE 0")) > eerste,
              qPrintable(log.join(" | ")));
+  }
+
+  // A file with "* Voorlezen: Engels": speech-dispatcher has an English voice
+  // (espeak-ng's), and the English answers reach it as utterances of their
+  // own in English, between Dutch ones.
+  void EngelsMetEenEngelseStem() {
+    Spraakdienst dienst(5);
+    QVERIFY2(dienst.Wacht(), "speech-dispatcher did not start (bash scripts/pakketten.sh installs it)");
+    qputenv("SPEECHD_ADDRESS", dienst.Adres());
+    QByteArray vragen = "* Voorlezen: Engels\r\n";
+    for (int i = 0; i < 5; ++i) vragen += "dog;duck;goat;Wat is \"hond\" in het Engels?\r\n";
+    ProgrammaMap map{"Talen\r\nEngels;engels\r\n", {{QStringLiteral("engels.txt"), vragen}}};
+    GescriptPlatform platform;
+    TMainForm f{map.ExeNaam(), &platform};
+    f.show();
+    f.VragenVoorlezenItem->setChecked(true);
+    Spraak* spraak = f.SpraakDienst();
+    QVERIFY(spraak);
+    QSignalSpy klaar(spraak, &Spraak::klaar);
+    QSignalSpy gezegd(spraak, &Spraak::gezegd);
+    QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, Spraak::Wachttijd * 1000 + 5000);
+    QVERIFY2(klaar.at(0).at(0).toBool(), qPrintable(klaar.at(0).at(1).toString()));
+    QVERIFY2(spraak->EngelseStem().contains(QStringLiteral("(en")), qPrintable(spraak->EngelseStem()));
+    QVERIFY(!f.VragenVoorlezenItem->toolTip().contains(QStringLiteral("geen Engelse stem")));
+
+    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
+    QTest::mouseClick(f.StartKwisButton, Qt::LeftButton);
+    const auto gehoord = [&gezegd](const QString& tekst) {
+      return std::any_of(gezegd.begin(), gezegd.end(), [&](const QList<QVariant>& a) { return a.at(0) == tekst; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(gehoord(QStringLiteral("goat")), 60000);
+    QVERIFY(gehoord(QStringLiteral("dog")) && gehoord(QStringLiteral("duck")));
+
+    // The language before each utterance, in the service's log.
+    QStringList talen;
+    QString taal;
+    const QRegularExpression opdracht(QStringLiteral(R"(\|(SET SELF LANGUAGE (\S+)|SPEAK)\s*$)"),
+                                      QRegularExpression::MultilineOption);
+    for (auto m = opdracht.globalMatch(QString::fromUtf8(dienst.Log())); m.hasNext();) {
+      const auto r = m.next();
+      if (r.captured(1) == QStringLiteral("SPEAK")) talen << taal.left(2);
+      else taal = r.captured(2);
+    }
+    QVERIFY2(talen.contains(QStringLiteral("en")) && talen.first() == QStringLiteral("nl") &&
+                 talen.last() == QStringLiteral("en"),
+             qPrintable(talen.join(" ") + "\n" + QString::fromUtf8(dienst.Log()).right(3000)));
+    QCOMPARE(talen.count(QStringLiteral("en")), 3);
   }
 
   // No speech service: the option is disabled with the reason, told once,

@@ -217,6 +217,29 @@ class ToegankelijkTest : public QObject {
              QStringLiteral("Goed. Dit was de laatste vraag. Klik op STOP. Ada: 5 goed, 0 fout"));
   }
 
+  // The names carry what the quiz says, not the signs shown: a sum in
+  // words whatever the reader's punctuation level, a one-letter answer by
+  // its name. The start button tells why it cannot be pressed only while it
+  // cannot.
+  void NamenZoalsDeQuizZegt() {
+    QByteArray vragen;
+    for (int i = 0; i < 5; ++i) vragen += "7;v;12;Hoeveel is 14 : 2?\r\n";
+    ProgrammaMap map{"Rekenen\r\nDelen;delen\r\n", {{QStringLiteral("delen.txt"), vragen}}};
+    GescriptPlatform platform;
+    TMainForm f{map.ExeNaam(), &platform};
+    f.show();
+    QVERIFY(!f.StartKwisButton->isEnabled());
+    QCOMPARE(Iface(f.StartKwisButton)->text(QAccessible::Description),
+             QStringLiteral("Kan pas als je naam is ingevuld en een onderwerp is gekozen"));
+    f.NaamSpeler1Edit->setText(QStringLiteral("Ada"));
+    f.MainMenu1->actions().at(0)->menu()->actions().at(0)->trigger();
+    QVERIFY(f.StartKwisButton->isEnabled());
+    QCOMPARE(Iface(f.StartKwisButton)->text(QAccessible::Description), QString());
+    QTest::mouseClick(f.StartKwisButton, Qt::LeftButton);
+    QCOMPARE(Iface(f.Labelvraag)->text(QAccessible::Name), QStringLiteral("Vraag: Hoeveel is 14 gedeeld door 2?"));
+    QCOMPARE(Iface(f.Labelb)->text(QAccessible::Name), QStringLiteral("Antwoord B: de letter vee"));
+  }
+
   // Every control a child can use on either screen has a name.
   void ElkeBesturingHeeftEenNaam() {
     Venster v;

@@ -97,8 +97,13 @@ for (const r of rondes) {
           assert.match(oordeel, /^Niet goed, het moest zijn: /);
           ++fout[speler];
         }
-        // The verdict reaches screen readers.
-        assert.equal(await tekst(page, 'status'), oordeel.replace(/\n/g, ' '));
+        // The verdict reaches screen readers as the quiz says it: the
+        // subject's sums in words, and for a child who plays by keys the
+        // keys that stop the round.
+        const gezegd = oordeel.replace(/\n/g, ' ').replace(/ \+ /g, ' plus ').replace(/ [-\u2212] /g, ' min ')
+          .replace(/ \u00D7 /g, ' keer ')
+          .replace('Klik op STOP', r.manier === 'toetsen' ? 'Druk op Tab en dan op Enter om te stoppen' : 'Klik op STOP');
+        assert.equal(await tekst(page, 'status'), gezegd);
         if (i === vragen - 1) break;
         // The caterpillar crawls; then the next question may be asked.
         await page.locator('#VolgendeVraagBitBtn:enabled').waitFor();

@@ -147,6 +147,61 @@ test('read aloud says the question and answers, then the verdict, with a Dutch v
   }
 });
 
+// Voices that come late, as chromium lists speech-dispatcher's after
+// seconds: none at first; window.stemmenKomen() gives them and fires
+// voiceschanged.
+function lateSpraakInstaller(stemmen) {
+  return `(() => {
+    window.gezegd = [];
+    let lijst = [];
+    const luisteraars = [];
+    const spraak = {
+      getVoices: () => lijst,
+      speak: (u) => window.gezegd.push(u.text + ' [' + u.lang + ']'),
+      cancel: () => window.gezegd.push('<stop>'),
+      addEventListener: (soort, f) => { if (soort === 'voiceschanged') luisteraars.push(f); },
+      removeEventListener: (soort, f) => {
+        const i = luisteraars.indexOf(f);
+        if (i >= 0) luisteraars.splice(i, 1);
+      },
+    };
+    window.stemmenKomen = () => {
+      lijst = ${JSON.stringify(stemmen)};
+      for (const f of [...luisteraars]) f(new Event('voiceschanged'));
+    };
+    Object.defineProperty(window, 'speechSynthesis', { value: spraak, configurable: true });
+  })();`;
+}
+
+test('read aloud waits for voices that come late, saying so, as the desktop does', async () => {
+  const b = await openBrowser();
+  const { page } = b;
+  try {
+    await page.addInitScript(lateSpraakInstaller([{ lang: 'nl-NL', name: 'Nederlands' }]));
+    await laad(page, QUIZ_URL);
+    await page.clock.install();
+    await page.getByRole('button', { name: 'Opties' }).click();
+    await page.getByRole('menuitemcheckbox', { name: 'Vragen voorlezen' }).click();
+    const optie = page.locator('#voorlezen');
+    await page.waitForFunction(() => document.getElementById('voorlezen').textContent.includes('even geduld'));
+    // Ten seconds without voices: still waiting, not given up.
+    await page.clock.runFor(10000);
+    assert.equal(await optie.isDisabled(), false);
+    assert.match(await optie.textContent(), /even geduld/);
+    assert.equal(await page.getByRole('alertdialog').count(), 0);
+    await page.evaluate(() => window.stemmenKomen());
+    await page.waitForFunction(() => document.getElementById('voorlezen').getAttribute('aria-checked') === 'true');
+    assert.equal(await optie.textContent(), 'Vragen voorlezen');
+    // Switched on, it reads the start screen in the Dutch voice.
+    const gezegd = await page.evaluate(() => window.gezegd);
+    assert.ok(gezegd.length > 1 && gezegd.filter((t) => t !== '<stop>').every((t) => t.endsWith('[nl-NL]')),
+              gezegd.join('\n'));
+    assert.deepEqual(b.fouten, []);
+  } finally {
+    await b.sluit();
+  }
+});
+
 test('without a Dutch voice read aloud is switched off and says why', async () => {
   const b = await openBrowser();
   const { page } = b;
