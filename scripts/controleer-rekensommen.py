@@ -294,7 +294,7 @@ REGELS.update({
     "In een tabel staat: maandag 12 bezoekers, dinsdag 18 bezoekers, woensdag 25 bezoekers. "
     "Hoeveel bezoekers zijn dat samen?": "n0 + n1 + n2",
     "In een staafgrafiek kozen 9 kinderen appel, 6 kinderen banaan en 3 kinderen peer. "
-    "Hoeveel kinderen kozen appel meer dan peer?": "n0 - n2",
+    "Hoeveel kinderen meer kozen appel dan peer?": "n0 - n2",
     "Een lijngrafiek laat zien: om 9 uur was het 6 graden, om 12 uur 14 graden. "
     "Hoeveel graden is het warmer geworden?": "n3 - n1",
     "In een cirkeldiagram over 40 kinderen is een kwart van de cirkel rood. Voor hoeveel kinderen staat het rode deel?":
