@@ -231,7 +231,7 @@ REGELS.update({
     "Hoeveel procent van 200 is 50?": "n1 / n0 * 100",
     "Je tablet is voor 60% opgeladen. Hoeveel procent moet er nog bij tot hij vol is?": "100 - n0",
     "Een trui kost eerst € 40 en nu € 30. Hoeveel procent korting is dat?": "(n0 - n1) / n0 * 100",
-    "Een batterij is eerst voor 100% vol en later voor 85%. Hoeveel procent is er verbruikt?": "n0 - n1",
+    "Een batterij is eerst helemaal vol en later nog voor 85% vol. Hoeveel procent is er verbruikt?": "100 - n0",
     "Bij twee halen, één betalen: hoeveel procent korting krijg je per stuk?": "F(100) / 2",
     "Hoeveel procent is 7/20?": "n0 * 100",
     "Een jas kost € 80. Je krijgt 25% korting. Hoeveel korting is dat?": "n0 * n1 / 100",
