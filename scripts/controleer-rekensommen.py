@@ -231,7 +231,7 @@ REGELS.update({
     "Hoeveel procent van 200 is 50?": "n1 / n0 * 100",
     "Je tablet is voor 60% opgeladen. Hoeveel procent moet er nog bij tot hij vol is?": "100 - n0",
     "Een trui kost eerst € 40 en nu € 30. Hoeveel procent korting is dat?": "(n0 - n1) / n0 * 100",
-    "Een batterij is eerst voor 100% vol en later voor 85%. Hoeveel procent is er verbruikt?": "n0 - n1",
+    "Een batterij is eerst helemaal vol en later nog voor 85% vol. Hoeveel procent is er verbruikt?": "100 - n0",
     "Bij twee halen, één betalen: hoeveel procent korting krijg je per stuk?": "F(100) / 2",
     "Hoeveel procent is 7/20?": "n0 * 100",
     "Een jas kost € 80. Je krijgt 25% korting. Hoeveel korting is dat?": "n0 * n1 / 100",
@@ -294,7 +294,7 @@ REGELS.update({
     "In een tabel staat: maandag 12 bezoekers, dinsdag 18 bezoekers, woensdag 25 bezoekers. "
     "Hoeveel bezoekers zijn dat samen?": "n0 + n1 + n2",
     "In een staafgrafiek kozen 9 kinderen appel, 6 kinderen banaan en 3 kinderen peer. "
-    "Hoeveel kinderen kozen appel meer dan peer?": "n0 - n2",
+    "Hoeveel kinderen meer kozen appel dan peer?": "n0 - n2",
     "Een lijngrafiek laat zien: om 9 uur was het 6 graden, om 12 uur 14 graden. "
     "Hoeveel graden is het warmer geworden?": "n3 - n1",
     "In een cirkeldiagram over 40 kinderen is een kwart van de cirkel rood. Voor hoeveel kinderen staat het rode deel?":
