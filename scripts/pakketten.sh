@@ -29,7 +29,7 @@ pakketten=(
 )
 # The web page: emscripten, fontTools for its font subset, chromium for its
 # tests; Debian's npm unless the installed Node brings its own.
-pakketten+=(emscripten python3-fonttools python3-brotli chromium nodejs)
+pakketten+=(emscripten python3-fonttools python3-brotli zopfli chromium nodejs)
 command -v npm >/dev/null || pakketten+=(npm)
 
 ontbrekend=()

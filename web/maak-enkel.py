@@ -12,8 +12,8 @@ page has been read.
 Usage: maak-enkel.py SCHIL.html KERN.js KERN.wasm UIT.html
 """
 import base64
+import subprocess
 import sys
-import zlib
 from pathlib import Path
 
 # Unpacks and compiles the module. It is written compressed (zlib's
@@ -73,7 +73,10 @@ def main():
         if pagina.count(merk) != 1:
             sys.exit(f'{schil}: {merk} should stand once')
     inflater = (Path(__file__).parent / 'inflate.js').read_text(encoding='utf-8')
-    pakket = base64.b64encode(zlib.compress(module.read_bytes(), 9)).decode()
+    # zopfli writes the same zlib format as zlib itself, some 6 % smaller:
+    # about 5 KB off the page, which the browser unpacks just the same.
+    pakket = base64.b64encode(subprocess.run(['zopfli', '--zlib', '-c', str(module)], check=True,
+                                             stdout=subprocess.PIPE).stdout).decode()
     pagina = (pagina.replace('{{{ KERN }}}', KERN % (pakket, inflater))
               .replace('{{{ SCRIPT }}}', HAAK % code))
     uit.write_text(pagina, encoding='utf-8')

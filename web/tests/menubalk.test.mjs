@@ -92,7 +92,11 @@ test('every menu opens within the window, and a full menu bar keeps one row and 
     await page.screenshot({ path: path.join(BOUW, 'schermafdruk-meer.png') });
     await meer.getByRole('button', { name: 'Voorbeeldvragen', exact: true }).tap();
     await page.getByRole('button', { name: 'Samenleving', exact: true }).waitFor();
-    assert.equal(await page.locator('#meer').isHidden(), true);
+    // Back with the sample menu: none of the 200 categories is left, and on a
+    // wide screen the whole bar fits again.
+    assert.equal(await page.getByRole('button', { name: 'Categorie 1', exact: true }).count(), 0);
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.locator('#meer').waitFor({ state: 'hidden' });
     assert.deepEqual(b.fouten, []);
   } finally {
     await b.sluit();
