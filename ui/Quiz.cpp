@@ -622,14 +622,16 @@ void TMainForm::VerbindGebeurtenissen() {
     Voer([&] { kwis_->RupsTimerTimer(); });
   });
 
-  // Keys of the quiz screen; on the start screen they type.
-  new ToetsFilter(this, [this](Toets toets, bool herhaald) {
-    if (!kwis_->KwisBezig) return false;
-    // A key held down counts once: its repeats do nothing.
-    if (herhaald) return true;
-    bool genomen = false;
-    Voer([&] { genomen = kwis_->ToetsIngedrukt(toets); });
-    return genomen;
+  // Keys: the game decides what each does.
+  new ToetsFilter(this, [this](const Toetsdruk& druk) {
+    Toetsgevolg gevolg = Toetsgevolg::Niets;
+    try {
+      gevolg = kwis_->Toetsaanslag(druk);
+    } catch (const std::exception& e) {
+      platform_->Melding("Fout", e.what());
+    }
+    if (gevolg != Toetsgevolg::Geen) Render();
+    return gevolg;
   });
   // A click on the question reads it again.
   connect(Labelvraag, &Tekstlabel::geklikt, this, [this] { Voer([&] { kwis_->LeesOpnieuw(); }); });
@@ -900,7 +902,7 @@ void TMainForm::VolgFocus() {
   // While the start button is disabled, Tab passes it over: the button
   // after it, which ends the program, is then out of Tab's reach, so that a
   // child tabbing through the start screen never lands on it by accident.
-  StopProgrammaBitBtn->setFocusPolicy(b.StartKwisButton.Ingeschakeld ? Qt::StrongFocus : Qt::ClickFocus);
+  StopProgrammaBitBtn->setFocusPolicy(kwis_->StopProgrammaMetTab() ? Qt::StrongFocus : Qt::ClickFocus);
 
   // After an answer the keyboard focus that is on the quiz screen (a stop
   // button chosen with Tab) goes to the next-question button once it is
