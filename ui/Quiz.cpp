@@ -384,12 +384,11 @@ void TMainForm::MaakBesturingen() {
   NaamSpeler2Edit->setEnabled(false);
 
   // No button of the window is a default button: Enter and Space press a
-  // button only once the player has put the focus on it (see eventFilter).
+  // button only where the game says so (ToetsFilter, Kwis::Toetsaanslag).
   QPushButton* knoppen[] = {StartKwisButton, StopProgrammaBitBtn, VolgendeVraagBitBtn, StopDezeRondeBitBtn};
   for (QPushButton* knop : knoppen) {
     knop->setAutoDefault(false);
     knop->setDefault(false);
-    knop->installEventFilter(this);
   }
 
   PasVinkvakAan();
@@ -904,12 +903,13 @@ void TMainForm::VolgFocus() {
   // child tabbing through the start screen never lands on it by accident.
   StopProgrammaBitBtn->setFocusPolicy(kwis_->StopProgrammaMetTab() ? Qt::StrongFocus : Qt::ClickFocus);
 
-  // After an answer the keyboard focus that is on the quiz screen (a stop
-  // button chosen with Tab) goes to the next-question button once it is
-  // back, so that Enter means "next" again. Where no control had the focus,
-  // none gets it: the keys are the quiz's anyway.
+  // Once the game has ended the choice of a stop button made with Tab (an
+  // answer ends it), the keyboard focus that is on the quiz screen goes to
+  // the next-question button once it is back, so that Enter means "next"
+  // again. Where no control had the focus, none gets it: the keys are the
+  // quiz's anyway.
   const bool beantwoord = b.VraagEnAntwoordPanel.Zichtbaar && !b.VraagEnAntwoordPanel.Ingeschakeld;
-  if (beantwoord && !wasBeantwoord_) {
+  if (beantwoord && !wasBeantwoord_ && !kwis_->TabGekozen) {
     QWidget* focus = focusWidget();
     focusNaarVolgende_ = focus && (focus == StopDezeRondeBitBtn || focus == VolgendeVraagBitBtn);
     if (focus == StopDezeRondeBitBtn) focus->clearFocus();
@@ -951,16 +951,6 @@ void TMainForm::showEvent(QShowEvent* e) {
 }
 
 bool TMainForm::eventFilter(QObject* object, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    // Enter presses the button that has the focus, as Space does.
-    auto* knop = qobject_cast<QPushButton*>(object);
-    const auto* toets = static_cast<QKeyEvent*>(event);
-    const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
-    if (knop && enter && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      if (knop->isEnabled() && !toets->isAutoRepeat()) knop->click();
-      return true;
-    }
-  }
   // The enlarged panel follows the window's size.
   if (object == oppervlak_ && event->type() == QEvent::Resize && GrootSchermItem && GrootSchermItem->isChecked()) {
     PasGrootSchermAan();
