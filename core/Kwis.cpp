@@ -168,6 +168,7 @@ void Kwis::StartRonde() {
 
 void Kwis::StartKwisButtonClick() {
   if (!Beeld.StartKwisButton.Ingeschakeld || OpenVraag) return;  // a disabled button runs no handler
+  TabGekozen = false;
   StartRonde();
   ToonKwisScherm();
   KiesVraag();
@@ -249,6 +250,8 @@ void Kwis::ToonVraag() {
 void Kwis::LabelaClick(Antwoord sender) {
   // While the answer panel is disabled or hidden its labels take no clicks.
   if (!Beeld.VraagEnAntwoordPanel.Ingeschakeld || !Beeld.VraagEnAntwoordPanel.Zichtbaar || OpenVraag) return;
+  // An answer ends the choice of a button made with Tab before it.
+  TabGekozen = false;
   --VragenTeGaan;
   Beeld.NogTeDoenPanel.Tekst =
       std::to_string(AantalSpelers == 2 ? Afronden((VragenTeGaan + 0.5) / 2) : VragenTeGaan);

@@ -121,9 +121,19 @@ class Kwis {
   void ZetRupsenKlaar();
   void RupsTimerTimer();
 
-  // Keys on the quiz screen (core/Toetsen.cpp): runs what the key stands
-  // for; false when the key is not the quiz's and goes its usual way.
+  // Keys (core/Toetsen.cpp): the one entry point for a key of the window or
+  // the page. Runs what the key stands for and says what happened; Geen
+  // when the key is not the quiz's and goes its usual way.
+  Toetsgevolg Toetsaanslag(const Toetsdruk& druk);
+  // A key with no focus and no repeat: true unless Toetsaanslag says Geen.
   bool ToetsIngedrukt(Toets toets);
+  // Tab has moved the focus since the last answer: Enter and Space press a
+  // button it reached, not the quiz's next question.
+  bool TabGekozen = false;
+  // Tab reaches the button that ends the program only while the start
+  // button can be pressed, so that a child tabbing through the start
+  // screen never lands on it by accident.
+  bool StopProgrammaMetTab() const { return Beeld.StartKwisButton.Ingeschakeld; }
   // A next-question key pressed while the answer's caterpillar still crawls:
   // the next question follows as soon as the animation has ended.
   bool VolgendeVraagGevraagd = false;

@@ -384,12 +384,11 @@ void TMainForm::MaakBesturingen() {
   NaamSpeler2Edit->setEnabled(false);
 
   // No button of the window is a default button: Enter and Space press a
-  // button only once the player has put the focus on it (see eventFilter).
+  // button only where the game says so (ToetsFilter, Kwis::Toetsaanslag).
   QPushButton* knoppen[] = {StartKwisButton, StopProgrammaBitBtn, VolgendeVraagBitBtn, StopDezeRondeBitBtn};
   for (QPushButton* knop : knoppen) {
     knop->setAutoDefault(false);
     knop->setDefault(false);
-    knop->installEventFilter(this);
   }
 
   PasVinkvakAan();
@@ -622,14 +621,16 @@ void TMainForm::VerbindGebeurtenissen() {
     Voer([&] { kwis_->RupsTimerTimer(); });
   });
 
-  // Keys of the quiz screen; on the start screen they type.
-  new ToetsFilter(this, [this](Toets toets, bool herhaald) {
-    if (!kwis_->KwisBezig) return false;
-    // A key held down counts once: its repeats do nothing.
-    if (herhaald) return true;
-    bool genomen = false;
-    Voer([&] { genomen = kwis_->ToetsIngedrukt(toets); });
-    return genomen;
+  // Keys: the game decides what each does.
+  new ToetsFilter(this, [this](const Toetsdruk& druk) {
+    Toetsgevolg gevolg = Toetsgevolg::Niets;
+    try {
+      gevolg = kwis_->Toetsaanslag(druk);
+    } catch (const std::exception& e) {
+      platform_->Melding("Fout", e.what());
+    }
+    if (gevolg != Toetsgevolg::Geen) Render();
+    return gevolg;
   });
   // A click on the question reads it again.
   connect(Labelvraag, &Tekstlabel::geklikt, this, [this] { Voer([&] { kwis_->LeesOpnieuw(); }); });
@@ -913,14 +914,15 @@ void TMainForm::VolgFocus() {
   // While the start button is disabled, Tab passes it over: the button
   // after it, which ends the program, is then out of Tab's reach, so that a
   // child tabbing through the start screen never lands on it by accident.
-  StopProgrammaBitBtn->setFocusPolicy(b.StartKwisButton.Ingeschakeld ? Qt::StrongFocus : Qt::ClickFocus);
+  StopProgrammaBitBtn->setFocusPolicy(kwis_->StopProgrammaMetTab() ? Qt::StrongFocus : Qt::ClickFocus);
 
-  // After an answer the keyboard focus that is on the quiz screen (a stop
-  // button chosen with Tab) goes to the next-question button once it is
-  // back, so that Enter means "next" again. Where no control had the focus,
-  // none gets it: the keys are the quiz's anyway.
+  // Once the game has ended the choice of a stop button made with Tab (an
+  // answer ends it), the keyboard focus that is on the quiz screen goes to
+  // the next-question button once it is back, so that Enter means "next"
+  // again. Where no control had the focus, none gets it: the keys are the
+  // quiz's anyway.
   const bool beantwoord = b.VraagEnAntwoordPanel.Zichtbaar && !b.VraagEnAntwoordPanel.Ingeschakeld;
-  if (beantwoord && !wasBeantwoord_) {
+  if (beantwoord && !wasBeantwoord_ && !kwis_->TabGekozen) {
     QWidget* focus = focusWidget();
     focusNaarVolgende_ = focus && (focus == StopDezeRondeBitBtn || focus == VolgendeVraagBitBtn);
     if (focus == StopDezeRondeBitBtn) focus->clearFocus();
@@ -962,16 +964,6 @@ void TMainForm::showEvent(QShowEvent* e) {
 }
 
 bool TMainForm::eventFilter(QObject* object, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    // Enter presses the button that has the focus, as Space does.
-    auto* knop = qobject_cast<QPushButton*>(object);
-    const auto* toets = static_cast<QKeyEvent*>(event);
-    const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
-    if (knop && enter && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      if (knop->isEnabled() && !toets->isAutoRepeat()) knop->click();
-      return true;
-    }
-  }
   // The enlarged panel follows the window's size.
   if (object == oppervlak_ && event->type() == QEvent::Resize && GrootSchermItem && GrootSchermItem->isChecked()) {
     PasGrootSchermAan();

@@ -7,12 +7,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QWidget>
 
 namespace quiz {
 
 Toets AlsToets(const QKeyEvent& e) {
-  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return Toets::Anders;
   switch (e.key()) {
     case Qt::Key_1: return Toets::Een;
     case Qt::Key_2: return Toets::Twee;
@@ -25,11 +25,13 @@ Toets AlsToets(const QKeyEvent& e) {
     case Qt::Key_Space: return Toets::Spatie;
     case Qt::Key_Right: return Toets::PijlRechts;
     case Qt::Key_R: return Toets::R;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return Toets::Tab;
     default: return Toets::Anders;
   }
 }
 
-ToetsFilter::ToetsFilter(QWidget* venster, std::function<bool(Toets, bool)> verwerk)
+ToetsFilter::ToetsFilter(QWidget* venster, std::function<Toetsgevolg(const Toetsdruk&)> verwerk)
     : QObject(venster), venster_(venster), verwerk_(std::move(verwerk)) {
   qApp->installEventFilter(this);
 }
@@ -83,7 +85,8 @@ bool ToetsFilter::eventFilter(QObject* object, QEvent* event) {
       !toetsEvent->text().isEmpty()) {
     return true;
   }
-  if (toetsEvent->key() == Qt::Key_Tab || toetsEvent->key() == Qt::Key_Backtab) {
+  const Toets toets = AlsToets(*toetsEvent);
+  if (toets == Toets::Tab) {
     // Tab on the only control that can take the focus leaves the focus where
     // it is, with no focus event: a button that got the focus on its own
     // (the window activated after a message box) is chosen all the same.
@@ -95,21 +98,35 @@ bool ToetsFilter::eventFilter(QObject* object, QEvent* event) {
       }
       if (!ander) gekozen_ = knop;
     }
-    return false;
   }
-  const Toets toets = AlsToets(*toetsEvent);
 
-  // A button that the child has put the focus on with Tab keeps its own
-  // Enter and Space, so that a stop button can be pressed from the keyboard.
-  const auto* knop = qobject_cast<QAbstractButton*>(object);
-  if (knop && knop == gekozen_ && knop->hasFocus() && (toets == Toets::Enter || toets == Toets::Spatie)) return false;
-  // So does an answer that has the focus (with a screen reader, Tab walks
-  // the question and the answers): Enter and Space choose it.
-  const auto* label = qobject_cast<Tekstlabel*>(object);
-  if (label && label->Drukbaar() && label->hasFocus() && (toets == Toets::Enter || toets == Toets::Spatie)) {
-    return false;
+  // Which kind of control has the focus: only a push button is pressed by
+  // Enter and Space (a radio button or the tick box keeps its own keys).
+  auto* widget = static_cast<QWidget*>(object);
+  auto* knop = qobject_cast<QPushButton*>(object);
+  auto* label = qobject_cast<Tekstlabel*>(object);
+  Focus waar = Focus::Geen;
+  if (qobject_cast<QLineEdit*>(object)) {
+    waar = Focus::Tekstvak;
+  } else if (knop && knop->hasFocus()) {
+    waar = knop == gekozen_ ? Focus::KnopMetTab : Focus::Knop;
+  } else if (label && label->hasFocus()) {
+    waar = label->Drukbaar() ? Focus::Antwoord : Focus::Anders;
+  } else if (widget != venster_ && widget->hasFocus()) {
+    waar = Focus::Anders;
   }
-  return toets != Toets::Anders && verwerk_(toets, toetsEvent->isAutoRepeat());
+  const Toetsgevolg gevolg = verwerk_({toets, toetsEvent->isAutoRepeat(),
+                                       (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0, waar});
+  switch (gevolg) {
+    case Toetsgevolg::Geen:
+      return false;
+    case Toetsgevolg::DrukBesturing:
+      if (knop && knop->isEnabled()) knop->click();
+      if (label) emit label->geklikt();
+      return true;
+    default:
+      return true;
+  }
 }
 
 }  // namespace quiz

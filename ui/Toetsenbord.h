@@ -1,7 +1,8 @@
-// Keys of the quiz screen: the window's keys are looked at before the
-// focused control gets them, and those that the game takes never reach it.
-// Only Enter and Space on a button that the child moved the focus to with
-// Tab, or on an answer that has the focus, stay that control's.
+// The window's keys: each is translated into a Toetsdruk (the key, whether
+// it repeats, the modifiers, the kind of control with the focus) before the
+// focused control gets it, and the game decides what it does. A key that
+// the game takes never reaches the control; one it leaves goes its usual
+// way; one that presses the focused control clicks it here.
 #pragma once
 
 #include "core/Toetsen.h"
@@ -17,7 +18,7 @@ class QWidget;
 
 namespace quiz {
 
-// The game's name for a key; Anders for any key with Ctrl, Alt or Meta.
+// The game's name for a key, whatever modifiers are held.
 Toets AlsToets(const QKeyEvent& e);
 
 class ToetsFilter : public QObject {
@@ -25,16 +26,15 @@ class ToetsFilter : public QObject {
 
  public:
   // Filters the key presses of every widget in `venster`'s window;
-  // `verwerk` gets the key and whether it is a repeat of a key held down,
-  // and returns true when the game took the key.
-  ToetsFilter(QWidget* venster, std::function<bool(Toets, bool)> verwerk);
+  // `verwerk` hands each to the game and returns what it does.
+  ToetsFilter(QWidget* venster, std::function<Toetsgevolg(const Toetsdruk&)> verwerk);
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   QWidget* venster_;
-  std::function<bool(Toets, bool)> verwerk_;
+  std::function<Toetsgevolg(const Toetsdruk&)> verwerk_;
   QPointer<QWidget> gekozen_;  // the button focused last with Tab, if it still has the focus
   bool altKopie_ = false;  // an Alt that the accessibility bridge sends again is on its way to a widget
 };

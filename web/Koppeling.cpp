@@ -42,7 +42,12 @@ class PaginaPlatform : public Platform {
     pagina_.call<void>("vraag", Tekst(titel), Tekst(tekst));
     return std::nullopt;
   }
-  int Willekeurig(int grens) override { return toeval_.Trek(grens); }
+  int Willekeurig(int grens) override { return vasteTrekking ? 0 : toeval_.Trek(grens); }
+
+  // For the page's tests only (Module.vasteTrekking()): every draw is 0, so
+  // that the questions and where the right answer stands are known. Nothing
+  // in the page calls it.
+  static inline bool vasteTrekking = false;
   void Zeg(std::string_view tekst, Taal taal) override {
     pagina_.call<void>("zeg", std::string(tekst), std::string(taal == Taal::Engels ? "en" : "nl"));
   }
@@ -178,6 +183,8 @@ std::string Beeld() {
   j.Veld("RupsTimer", b.RupsTimer);
   j.Veld("Sluiten", b.Sluiten);
   j.Veld("KwisBezig", kwis->KwisBezig);
+  j.Veld("AntwoordLetters", b.AntwoordLetters);
+  j.Veld("StopProgrammaMetTab", kwis->StopProgrammaMetTab());
   j.Veld("Voorlezen", kwis->Voorlezen);
   // What the live region announces: the info line as the quiz says it.
   j.Sleutel("Gesproken").Object();
@@ -288,24 +295,35 @@ void Menukeuze(int categorie, int onderwerp) {
   });
 }
 
-// A key on the quiz screen, by the browser's KeyboardEvent.key; true when
-// the quiz took it.
-bool ToetsIngedrukt(const std::string& toets) {
-  if (!kwis || !kwis->KwisBezig) return false;
+// A key, by the browser's KeyboardEvent.key, whether it repeats, whether
+// Ctrl, Alt or Meta is held, and the kind of control with the focus (the
+// names of Focus); returns what the key does (the names of Toetsgevolg).
+std::string ToetsIngedrukt(const std::string& toets, bool herhaald, bool bevel, const std::string& focus) {
   static const std::pair<const char*, Toets> toetsen[] = {
       {"1", Toets::Een},   {"2", Toets::Twee},          {"3", Toets::Drie},         {"a", Toets::A},
       {"A", Toets::A},     {"b", Toets::B},             {"B", Toets::B},            {"c", Toets::C},
       {"C", Toets::C},     {"Enter", Toets::Enter},     {" ", Toets::Spatie},       {"ArrowRight", Toets::PijlRechts},
-      {"r", Toets::R},     {"R", Toets::R},
+      {"r", Toets::R},     {"R", Toets::R},             {"Tab", Toets::Tab},
   };
-  Toets t = Toets::Anders;
+  static const std::pair<const char*, Focus> plekken[] = {
+      {"Tekstvak", Focus::Tekstvak}, {"Menubalk", Focus::Menubalk},     {"Knop", Focus::Knop},
+      {"KnopMetTab", Focus::KnopMetTab}, {"Antwoord", Focus::Antwoord}, {"Anders", Focus::Anders},
+  };
+  static const char* const gevolgen[] = {"Geen",      "Niets",         "AntwoordA",   "AntwoordB",
+                                         "AntwoordC", "VolgendeVraag", "LeesOpnieuw", "DrukBesturing"};
+  Toetsdruk druk{Toets::Anders, herhaald, bevel, Focus::Geen};
   for (const auto& [naam, waarde] : toetsen) {
-    if (toets == naam) t = waarde;
+    if (toets == naam) druk.Wat = waarde;
   }
-  bool genomen = false;
-  Voer([&] { genomen = kwis->ToetsIngedrukt(t); });
-  return genomen;
+  for (const auto& [naam, waarde] : plekken) {
+    if (focus == naam) druk.Waar = waarde;
+  }
+  Toetsgevolg gevolg = Toetsgevolg::Geen;
+  Voer([&] { gevolg = kwis->Toetsaanslag(druk); });
+  return gevolgen[static_cast<int>(gevolg)];
 }
+
+void VasteTrekking() { PaginaPlatform::vasteTrekking = true; }
 
 void Tik() {
   Voer([] {
@@ -343,4 +361,5 @@ EMSCRIPTEN_BINDINGS(quiz) {
   emscripten::function("voorlezen", &quiz::Voorlezen);
   emscripten::function("sluit", &quiz::Sluit);
   emscripten::function("mapOordeel", &quiz::MapOordeel);
+  emscripten::function("vasteTrekking", &quiz::VasteTrekking);
 }

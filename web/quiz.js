@@ -325,6 +325,7 @@ const Pagina = (() => {
     $('spelers1').checked = b.AantalSpelersRadioGroup === 1;
     $('herhaal').checked = b.HerhaalFoutenCheckBox;
     el.StartKwisButton.disabled = !b.StartKwisButton.ingeschakeld;
+    el.StopProgrammaBitBtn.tabIndex = b.StopProgrammaMetTab ? 0 : -1;
     el.VolgendeVraagBitBtn.disabled = !b.VolgendeVraagBitBtn.ingeschakeld;
 
     for (const naam of ['GekozenCategorieLabel', 'KwisCategorieLabel', 'Labelvraag', 'KwisInfoLabel',
@@ -345,6 +346,8 @@ const Pagina = (() => {
                                                 ['Labelc', 'Panellabc', 'C']]) {
       const l = el[label];
       if (l.textContent !== b[label].tekst) l.textContent = b[label].tekst;
+      // After a key answer the answers show the letters the keys name.
+      l.dataset.letter = b.AntwoordLetters ? letter : '';
       l.style.background = kleuren[b[label].kleur];
       l.setAttribute('aria-label', `Antwoord ${letter}: ${b[label].tekst}`);
       const oordeel = { limoen: 'Gekozen, goed', rood: 'Gekozen, niet goed' }[b[label].kleur];
@@ -647,16 +650,18 @@ const Pagina = (() => {
       return;
     }
     if (ev.key === 'Escape') sluitMenus();
-    if (ev.ctrlKey || ev.altKey || ev.metaKey) return;
+    // The game decides what the key does; the page says where the focus is.
     const doel = ev.target;
-    if (doel.closest && doel.closest('#menubalk')) return;
-    if (doel.tagName === 'INPUT' && doel.type === 'text') return;
-    // A button that the child chose with Tab keeps its own Enter and Space.
-    if ((ev.key === 'Enter' || ev.key === ' ') && doel.tagName === 'BUTTON' && doel === toetsGekozen) return;
-    if (Module.toets(ev.key)) {
-      ev.preventDefault();
-      render();
-    }
+    let focus = 'Geen';
+    if (doel.closest && doel.closest('#menubalk')) focus = 'Menubalk';
+    else if (doel.tagName === 'INPUT') focus = doel.type === 'text' ? 'Tekstvak' : 'Anders';
+    else if (['Labela', 'Labelb', 'Labelc', 'Labelvraag'].includes(doel.id)) focus = 'Antwoord';
+    else if (doel.tagName === 'BUTTON') focus = doel === toetsGekozen ? 'KnopMetTab' : 'Knop';
+    const gevolg = Module.toets(ev.key, ev.repeat, ev.ctrlKey || ev.altKey || ev.metaKey, focus);
+    if (gevolg === 'Geen') return;
+    ev.preventDefault();
+    if (gevolg === 'DrukBesturing' && !doel.disabled) doel.click();
+    render();
   }
 
   function antwoord(ja) {

@@ -325,7 +325,11 @@ class SpelTest : public QObject {
       QVERIFY(f.VraagEnAntwoordPanel->isVisible());
       QCOMPARE(f.NogTeDoenPanel->text(), QString::number(9 - i));
     }
-    f.StopDezeRondeBitBtn->setFocus(Qt::TabFocusReason);
+    // The child tabs to the stop button.
+    for (int tab = 0; tab < 12 && !f.StopDezeRondeBitBtn->hasFocus(); ++tab) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Tab);
+    }
+    QVERIFY(f.StopDezeRondeBitBtn->hasFocus());
     Toets(f, Qt::Key_Return);
     QVERIFY(f.StartPanel->isVisible());
     // The start button went with its screen; the focus did not move on to
