@@ -133,9 +133,23 @@ std::string ZoekDeel(const std::string& map, std::string_view deel) {
   if (deel.find_first_of("*?") != std::string_view::npos) return exact;
   WIN32_FIND_DATAW gevonden;
   const HANDLE h = ::FindFirstFileW(Breed(exact).c_str(), &gevonden);
-  if (h == INVALID_HANDLE_VALUE) return exact;
-  ::FindClose(h);
-  return basis + Smal(gevonden.cFileName);
+  if (h != INVALID_HANDLE_VALUE) {
+    ::FindClose(h);
+    return basis + Smal(gevonden.cFileName);
+  }
+  // Not there as spelled: a name that reads as the same text in composed
+  // form (a Mac writes "é" as "e" and an accent mark), case ignored; of
+  // several, the first in byte order, as elsewhere.
+  const std::string gezocht = KleineLetters(Samengesteld(NaarUtf8(deel)));
+  const HANDLE alle = ::FindFirstFileW(Breed(basis + "*").c_str(), &gevonden);
+  if (alle == INVALID_HANDLE_VALUE) return exact;
+  std::string beste;
+  do {
+    const std::string naam = Smal(gevonden.cFileName);
+    if (KleineLetters(Samengesteld(naam)) == gezocht && (beste.empty() || naam < beste)) beste = naam;
+  } while (::FindNextFileW(alle, &gevonden));
+  ::FindClose(alle);
+  return beste.empty() ? exact : basis + beste;
 }
 
 #else
