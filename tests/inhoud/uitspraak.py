@@ -20,7 +20,6 @@ import pathlib
 import re
 import subprocess
 import sys
-import tempfile
 
 # The English subjects: each must have its "* Voorlezen: Engels" line.
 ENGELSE_ONDERWERPEN = ["engels.txt", "engelse-zinnen.txt", "engels-begin.txt"]
@@ -149,52 +148,51 @@ def main():
     espeak = Espeak()
     fouten = []
     teksten = 0
-    with tempfile.TemporaryDirectory() as tmp:
-        bestanden = {}
-        for pad in sorted(data.glob("*.txt")):
-            if pad.name in ENGELSE_ONDERWERPEN and not any(
-                    r.strip().lower() == ENGELS_REGEL.lower() for r in lees_tekst(pad).splitlines()):
-                fouten.append(f"{pad.name} mist de regel '{ENGELS_REGEL}'")
-            bestanden[pad.name] = (pad, 0)
+    bestanden = {}
+    for pad in sorted(data.glob("*.txt")):
+        if pad.name in ENGELSE_ONDERWERPEN and not any(
+                r.strip().lower() == ENGELS_REGEL.lower() for r in lees_tekst(pad).splitlines()):
+            fouten.append(f"{pad.name} mist de regel '{ENGELS_REGEL}'")
+        bestanden[pad.name] = pad
 
-        gehoord = {}  # (file, line in the file) -> {field: (parts, phonemes)}
-        for naam, (pad, verschuiving) in bestanden.items():
-            regels = lees_tekst(pad).splitlines()
-            for item in voorgelezen(quiz_check, pad):
-                bron = regels[item["regel"] - 1]
-                velden = {}
-                for veld in ("vraag", "goed", "fout1", "fout2"):
-                    ds = item.get(veld, [])
-                    teksten += 1
-                    for taal, tekst in ds:
-                        if taal == "nl":
-                            for f in algemene_fouten(tekst):
-                                fouten.append(f"{naam}:{item['regel'] - verschuiving} {veld}: {f}: {tekst}")
-                    velden[veld] = (ds, " ".join(espeak.fonemen(t, taal) for taal, t in ds))
-                gehoord[(naam, bron)] = velden
-                # An English subject: English answers where the question asks
-                # "in het Engels", English quotes where it does not.
-                if naam in ENGELSE_ONDERWERPEN:
-                    vraag = bron.split(";")[-1]
-                    if "in het engels" in vraag.lower():
-                        for veld in ("goed", "fout1", "fout2"):
-                            if any(taal != "en" for taal, _ in velden[veld][0]):
-                                fouten.append(f"{naam}:{item['regel'] - verschuiving} {veld}: niet in het Engels")
-                    elif '"' in vraag and not any(taal == "en" for taal, _ in velden["vraag"][0]):
-                        fouten.append(f"{naam}:{item['regel'] - verschuiving} vraag: het Engelse woord niet in het Engels")
+    gehoord = {}  # (file, line in the file) -> {field: (parts, phonemes)}
+    for naam, pad in bestanden.items():
+        regels = lees_tekst(pad).splitlines()
+        for item in voorgelezen(quiz_check, pad):
+            bron = regels[item["regel"] - 1]
+            velden = {}
+            for veld in ("vraag", "goed", "fout1", "fout2"):
+                ds = item.get(veld, [])
+                teksten += 1
+                for taal, tekst in ds:
+                    if taal == "nl":
+                        for f in algemene_fouten(tekst):
+                            fouten.append(f"{naam}:{item['regel']} {veld}: {f}: {tekst}")
+                velden[veld] = (ds, " ".join(espeak.fonemen(t, taal) for taal, t in ds))
+            gehoord[(naam, bron)] = velden
+            # An English subject: English answers where the question asks
+            # "in het Engels", English quotes where it does not.
+            if naam in ENGELSE_ONDERWERPEN:
+                vraag = bron.split(";")[-1]
+                if "in het engels" in vraag.lower():
+                    for veld in ("goed", "fout1", "fout2"):
+                        if any(taal != "en" for taal, _ in velden[veld][0]):
+                            fouten.append(f"{naam}:{item['regel']} {veld}: niet in het Engels")
+                elif '"' in vraag and not any(taal == "en" for taal, _ in velden["vraag"][0]):
+                    fouten.append(f"{naam}:{item['regel']} vraag: het Engelse woord niet in het Engels")
 
-        for soort, naam, stuk, veld, moet, mag_niet in FONEEMCONTROLES:
-            gevonden = [v for (n, bron), v in gehoord.items() if n == naam and stuk in bron]
-            if not gevonden:
-                fouten.append(f"{soort}: geen regel met {stuk!r} in {naam}")
-                continue
-            for velden in gevonden:
-                kandidaten = velden.values() if veld == "*" else [velden[veld]]
-                fon = " | ".join(f for _, f in kandidaten)
-                if moet and not re.search(moet, fon, re.M):
-                    fouten.append(f"{soort}: {naam} {stuk!r} {veld}: {moet!r} niet gehoord in {fon!r}")
-                if mag_niet and re.search(mag_niet, fon):
-                    fouten.append(f"{soort}: {naam} {stuk!r} {veld}: {mag_niet!r} gehoord in {fon!r}")
+    for soort, naam, stuk, veld, moet, mag_niet in FONEEMCONTROLES:
+        gevonden = [v for (n, bron), v in gehoord.items() if n == naam and stuk in bron]
+        if not gevonden:
+            fouten.append(f"{soort}: geen regel met {stuk!r} in {naam}")
+            continue
+        for velden in gevonden:
+            kandidaten = velden.values() if veld == "*" else [velden[veld]]
+            fon = " | ".join(f for _, f in kandidaten)
+            if moet and not re.search(moet, fon, re.M):
+                fouten.append(f"{soort}: {naam} {stuk!r} {veld}: {moet!r} niet gehoord in {fon!r}")
+            if mag_niet and re.search(mag_niet, fon):
+                fouten.append(f"{soort}: {naam} {stuk!r} {veld}: {mag_niet!r} gehoord in {fon!r}")
 
     print(f"{teksten} teksten uit {len(bestanden)} bestanden beluisterd, {len(FONEEMCONTROLES)} foneemcontroles.")
     for f in fouten:
